@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kvw1z {
+
+// Notes in the client context which kind of keyword an update is changing; the save derives from
+// it which status bits and calculation results are stale.
+void MarkKeywordChanged(int kwIndex);
+
+}  // namespace kvw1z
