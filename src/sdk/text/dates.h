@@ -27,6 +27,9 @@ int DateToDayNumber(Date date);
 // 0 for a blank text, which so comes before every real date.
 int DateTextToDayNumber(std::string_view text);
 
+// By the local clock.
+int TodayDayNumber();
+
 // The first day of the twelve months that close on `end`; nothing for an invalid date.
 std::optional<Date> PeriodStartFromEnd(Date end);
 

@@ -1,0 +1,16 @@
+// Bytes written as printable text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kvw1z {
+
+// Passes over characters outside the alphabet, such as line breaks, and an incomplete last group.
+std::string Base64Decode(std::string_view text);
+
+// "A%20B" as "A B". Only 0-9 and A-F count as digits, anything else as 0; an escape of the byte 0
+// leaves its '%'.
+std::string DecodePercentEscapes(std::string_view text);
+
+}  // namespace kvw1z

@@ -1,0 +1,19 @@
+// Words and lines of plain text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kvw1z {
+
+// Cut, or filled with blanks, to exactly `width` characters.
+std::string PadTo(std::string_view text, size_t width);
+
+// The text behind its first word and the blanks around that word.
+std::string_view SkipWord(std::string_view text);
+
+// Breaks lines by turning the blank before a word that would pass the width into a CR. A word
+// longer than the width is left whole.
+std::string WrapText(std::string text, size_t width);
+
+}  // namespace kvw1z
