@@ -1,0 +1,30 @@
+// Whether a keyword is in play for the client in the value store. The checks and the import pass
+// over the positions that are not.
+#pragma once
+
+#include "platform/kvwkw/kw_pos.h"
+
+namespace kvw1z {
+
+// The keyword is available, no selector code of its table row rules it out, and a reduced T2 return
+// allows it. Row 0 asks about a keyword that has no row yet.
+bool PosIsApplicable(const KwPos& pos);
+
+// The keyword belongs to one of the return's jurisdictions, to a form that is switched on, and to
+// the tax year. False for an index of 0 or below.
+bool KwIsAvailable(int kwIndex);
+
+// The keyword's option byte for this selector code is not 0. A keyword without option bytes allows
+// every code, and so does a code below 1. A code whose byte would lie outside the option bytes of
+// the dictionary restricts nothing and requires nothing, which is where the two tests differ.
+bool OptionAllowsCode(int kwIndex, int code);
+bool OptionRequiresCode(int kwIndex, int code);
+
+// A T2 return of 2009 or later that needs only some of the keywords.
+bool IsReducedReturn();
+
+// The keyword stays in play in a reduced return. Unless `strict`, so do the keywords after the head
+// of a table group that is not in play.
+bool IsReducedModeKeyword(int kwIndex, bool strict);
+
+}  // namespace kvw1z

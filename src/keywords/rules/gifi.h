@@ -1,0 +1,42 @@
+// Financial statements coded with the General Index of Financial Information (GIFI).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace kvw1z {
+
+struct GifiItem {
+  int16_t gifiCode = 0;
+  int16_t schedule = 0;
+  int64_t dollars = 0;
+  int16_t cents = 0;                     // -99 to 99
+  std::optional<std::string> text = {};  // of an item that holds a text in place of an amount
+};
+
+// The amounts against which the T2 and T5013 checks reconcile a return. An update has no source of
+// them, and so checks against an empty table.
+class GifiTable {
+ public:
+  GifiTable() = default;
+  explicit GifiTable(std::vector<GifiItem> items);
+
+  // Null when there is no such item. Schedule 0 goes by the code alone.
+  const GifiItem* Find(int gifiCode, int schedule) const;
+  std::span<const GifiItem> Items() const { return items_; }
+
+ private:
+  std::vector<GifiItem> items_;
+};
+
+// "3.05", "-.05", ".00", or the item's text; empty for no item.
+std::string FormatGifiAmount(const GifiItem* item);
+
+// The line is a total of that schedule, in the session's return type and tax year. Schedule 0
+// stands for the balance sheet and the income statement together.
+bool IsGifiTotalLine(int gifiCode, int schedule);
+
+}  // namespace kvw1z
