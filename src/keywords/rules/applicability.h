@@ -14,12 +14,6 @@ bool PosIsApplicable(const KwPos& pos);
 // the tax year. False for an index of 0 or below.
 bool KwIsAvailable(int kwIndex);
 
-// The keyword's option byte for this selector code is not 0. A keyword without option bytes allows
-// every code, and so does a code below 1. A code whose byte would lie outside the option bytes of
-// the dictionary restricts nothing and requires nothing, which is where the two tests differ.
-bool OptionAllowsCode(int kwIndex, int code);
-bool OptionRequiresCode(int kwIndex, int code);
-
 // A T2 return of 2009 or later that needs only some of the keywords.
 bool IsReducedReturn();
 
