@@ -1,0 +1,65 @@
+// The text of a keyword or column record: [0xFB] value [blank companion] [annotations].
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/kvwflat/record_body.h"
+
+namespace kvw1z {
+
+inline constexpr char kMarkedByte = '\xFB';
+inline constexpr char kAnnotationByte = '\xF1';
+
+// Where the first annotation starts; npos when there is none. The annotation byte is also the
+// letter n with a tilde, so it counts only before '&', '!' or '?'.
+size_t FindAnnotation(std::string_view text);
+
+inline bool HasAnnotation(std::string_view text) {
+  return FindAnnotation(text) != std::string_view::npos;
+}
+
+struct ValueText {
+  std::string_view value{};
+  // Nothing when the text ends with its first word; empty when only blanks follow that word.
+  std::optional<std::string_view> companion{};
+  bool marked = false;
+  int noteNo = 0;
+  bool exclMark = false;
+  bool questionMark = false;
+
+  bool operator==(const ValueText&) const = default;
+};
+
+// The value of a keyword that has a companion is one word. The result points into `text`.
+ValueText SplitValueText(std::string_view text, bool keywordHasCompanion);
+
+// The query mark of a value that has a link slot, or that a column value follows, is written
+// inside the note annotation.
+enum class QueryPlace { kOwnAnnotation, kInNote };
+
+std::string ComposeValueText(const ValueText& text, QueryPlace place = QueryPlace::kOwnAnnotation);
+
+// T2 and T5013 store a name in pieces of 60 characters, under these three keywords.
+inline constexpr int kNamePieceKeywords[] = {102, 27362, 27363};
+inline constexpr size_t kNamePieceLength = 60;
+
+// The annotations follow the last piece. False when a piece does not fit the body.
+bool AppendLongName(BodyWriter& body, const ValueText& name,
+                    QueryPlace place = QueryPlace::kOwnAnnotation);
+
+// The display form of a coded value: a code that carries a text of its own, as "other" codes do.
+struct CodedText {
+  int code = 0;
+  std::string_view text;
+
+  bool operator==(const CodedText&) const = default;
+};
+
+// The code, the annotation byte, two blanks and the text.
+std::string ComposeCodedText(int code, std::string_view text);
+// Nothing for a text of another form.
+std::optional<CodedText> SplitCodedText(std::string_view text);
+
+}  // namespace kvw1z
