@@ -1,0 +1,63 @@
+// A family year file: the members of one family in one tax year, held in memory as a whole.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/kvwflat/fam_mem.h"
+#include "platform/kvwflat/flat_error.h"
+#include "platform/kvwflat/kv_db_rec.h"
+
+namespace kvw1z {
+
+class CFamFile {
+ public:
+  // These read the last committed state, and wait for nobody. A path without a folder is looked for
+  // in the session's folder of that year. A missing file is kNotFound.
+  static FlatResult<CFamFile> InitializeFromFile(std::string_view path, int year);
+  static FlatResult<CFamFile> Load(int fileId, int year);
+
+  // Waits for the family's lock, which covers all of its years and is held until the object goes:
+  // do not open one family for change twice. A missing file gives a family without members; a
+  // damaged one is an error. Database rows that disagree with the file are put right.
+  static FlatResult<CFamFile> OpenForChange(int fileId, int year);
+
+  // Becomes the family of that id and year, open for change; nothing happens when it is already.
+  // After a failure the family has no members.
+  [[nodiscard]] FlatError SwitchTo(int fileId, int year);
+
+  int GetFileId() const { return fileId_; }
+  int GetYear() const { return year_; }
+
+  // The head, the spouse, then the dependants in the order in which they were added. Pointers to
+  // members are valid until the next AddMember or SwitchTo.
+  std::vector<CFamMemAllData*> Members();
+  std::vector<const CFamMemAllData*> Members() const;
+  int GetMemberCount() const { return static_cast<int>(members_.size()); }
+
+  // Null, or 0, when there is no such member.
+  CFamMemAllData* GetMemberById(int clientNum);
+  const CFamMemAllData* GetMemberById(int clientNum) const;
+  int GetFamilyHeadId() const;
+  int GetFamilySpouseId() const;
+
+  // Adds a client beside the members that are there, in the role of its row. Nothing happens when
+  // the client is a member already.
+  void AddMember(const KvDbRec_t& client, std::string permRec);
+
+  // Head and spouse change places, and their dependants stay with them. The relation and the links
+  // in the members' stored headers follow. Nothing happens unless the family has both.
+  void SwapHeadAndSpouse();
+
+  // Stores the family durably and brings its members' database rows up to date. After a failure
+  // the stored family is what it was. Only for a family that is open for change.
+  [[nodiscard]] FlatError Commit();
+
+ private:
+  int fileId_ = 0;
+  int year_ = 0;
+  std::vector<CFamMemAllData> members_;
+};
+
+}  // namespace kvw1z
