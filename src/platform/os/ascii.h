@@ -1,6 +1,7 @@
 // Character classes and small text operations that do not depend on the host's locale.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,7 @@ std::string_view Trim(std::string_view text);
 
 std::string ToUpper(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+bool EqualsAnyIgnoringCase(std::string_view text, std::initializer_list<std::string_view> words);
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix);
 
 }  // namespace kvw1z

@@ -11,7 +11,7 @@ namespace kvw1z {
 // object.
 class TempFile {
  public:
-  // The name is the prefix and a few random characters.
+  // The name is the prefix and a GUID.
   static std::optional<TempFile> Create(std::string_view prefix, std::string_view bytes);
 
   TempFile(TempFile&& other) noexcept : path_(std::exchange(other.path_, {})) {}
