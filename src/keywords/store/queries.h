@@ -43,11 +43,32 @@ double KwSum(int kwNo);
 // Of the values whose companion, read as a number, is one of the codes.
 double KwSumCodes(int kwNo, const Codes& codes);
 
-// The same over any list of values.
+// Of a value that may be missing.
+std::string_view TextOf(const KwDataItem* value);
+int NodeCode(const KwDataItem* value);
+
+// The same questions about any list of values.
 const KwDataItem* FirstOf(ValueList values);
 const KwDataItem* FindCode(ValueList values, const Codes& codes);
 Selection WithCode(ValueList values, const Codes& codes);
+Selection InMainColumn(ValueList values);
 double SumOf(ValueList values);
 double SumOfCodes(ValueList values, const Codes& codes);
+
+template <typename Predicate>
+Selection Where(ValueList values, Predicate holds) {
+  Selection selection;
+  for (const KwDataItem& value : values)
+    if (holds(value)) selection.emplace_back(value);
+  return selection;
+}
+
+template <typename Predicate>
+double SumWhere(ValueList values, Predicate holds) {
+  double sum = 0;
+  for (const KwDataItem& value : values)
+    if (value.column == 0 && holds(value)) sum += value.Amount();
+  return sum;
+}
 
 }  // namespace kvw1z

@@ -56,6 +56,7 @@ class Row : public Scope {
   explicit Row(const KwPos& pos) : Row(pos.row) {}
 
   int No() const { return Id(); }
+  double SumSubRow(int kwNo, int subRow) const;
 };
 
 // The values that carry one link slot: given a linking value, or any value of the instance that it

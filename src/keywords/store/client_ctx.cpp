@@ -1,0 +1,14 @@
+#include "keywords/store/client_ctx.h"
+
+namespace kvw1z {
+
+void ClientCtxReset() {
+  g_ClientCtx = {};
+  g_PartnerFacts = {};
+  g_JurisdictionSet = 0;
+  g_PeriodStart = 0;
+  g_PeriodEnd = 0;
+  g_T1ReaderKw14567 = 0;
+}
+
+}  // namespace kvw1z

@@ -1,0 +1,132 @@
+#include "keywords/store/value_table.h"
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+#include "keywords/dictionary/dictionary.h"
+#include "keywords/store/link_slots.h"
+#include "platform/kvwflat/value_text.h"
+
+namespace kvw1z {
+namespace {
+
+// A lookup by position gives up after this many values of a keyword.
+constexpr ptrdiff_t kLookupLimit = 1002;
+
+std::vector<std::vector<KwDataItem>> g_KwValueTable;
+
+auto Place(const KwPos& pos) { return std::tuple(pos.row, pos.subRow, pos.column); }
+
+const KwDataItem* Find(const KwPos& pos) {
+  const ValueList values = ValuesOfIndex(pos.kwIndex);
+  const auto found = std::ranges::lower_bound(values, Place(pos), {}, Place);
+  return found != values.end() && Place(*found) == Place(pos) ? &*found : nullptr;
+}
+
+void Link(KwPos& pos) {
+  const KwAttr& attr = AttrOf(pos.kwIndex);
+  if (attr.Has(kFlagLinking)) {
+    if (pos.linkSlot == 0) pos.linkSlot = KwLinkSlotAlloc(pos);
+    KwLinkSlotSetOwner(pos.linkSlot, pos);
+  }
+  if (!attr.HasStorage()) KwLinkSlotSetRow(pos.linkSlot, pos.row);
+}
+
+}  // namespace
+
+void KwTableInit() {
+  KwTableFree();
+  g_KwValueTable.resize(KwCount());
+}
+
+void KwTableClear() {
+  for (auto& values : g_KwValueTable) values.clear();
+  KwLinkSlotsClear();
+}
+
+void KwTableFree() {
+  KwTableClear();
+  g_KwValueTable.clear();
+}
+
+ValueList ValuesOfIndex(int kwIndex) {
+  if (kwIndex < 0 || kwIndex >= std::ssize(g_KwValueTable)) return {};
+  return g_KwValueTable[kwIndex];
+}
+
+ValueList ValuesOfIndexInRow(int kwIndex, int row) {
+  return std::ranges::equal_range(ValuesOfIndex(kwIndex), row, {}, &KwPos::row);
+}
+
+const KwDataItem* KwNodeAtPos(const KwPos& pos) {
+  const KwDataItem* found = Find(pos);
+  return found && found - ValuesOfIndex(pos.kwIndex).data() < kLookupLimit ? found : nullptr;
+}
+
+KwDataItem KwNewItem(const KwPos& pos, std::string_view value, std::string_view companion,
+                     ValueState state) {
+  if (value.starts_with(kMarkedByte)) {
+    value.remove_prefix(1);
+    state = ValueState::kMarked;
+  }
+  KwDataItem item{pos, std::string(value), std::string(companion), state};
+  Link(item);
+  return item;
+}
+
+const KwDataItem& KwInsert(KwDataItem item) {
+  auto& values = g_KwValueTable.at(item.kwIndex);
+  const auto place = std::ranges::upper_bound(values, Place(item), {}, Place);
+  return *values.insert(place, std::move(item));
+}
+
+const KwDataItem& KwReplace(KwDataItem item) {
+  KwRemoveAt(item);
+  return KwInsert(std::move(item));
+}
+
+bool KwRemoveAt(const KwPos& pos) {
+  const KwDataItem* found = Find(pos);
+  if (!found) return false;
+  auto& values = g_KwValueTable[pos.kwIndex];
+  values.erase(values.begin() + (found - values.data()));
+  return true;
+}
+
+KwDataItem& KwEdit(const KwDataItem& stored) {
+  auto& values = g_KwValueTable[stored.kwIndex];
+  return values[&stored - values.data()];
+}
+
+void KwSetIfAbsent(int kwNo, std::string_view value) {
+  const int kwIndex = FindKeywordIndex(kwNo);
+  if (kwIndex >= 0 && ValuesOfIndex(kwIndex).empty()) KwInsert(KwNewItem({kwIndex}, value));
+}
+
+int KwMaxSubRow(int kwIndex, int row) {
+  const ValueList values = ValuesOfIndexInRow(kwIndex, row);
+  return values.empty() ? 0 : values.back().subRow;
+}
+
+int KwGroupMaxRow(int kwIndex) {
+  if (kwIndex < 0) return 0;
+  const KwRange group = GetGroupRange(kwIndex);
+  int maxRow = AttrOf(group.first).HasStorage() ? 0 : KwLinkSlotMaxRow(group.first);
+  for (int index = group.first; index <= group.last; ++index)
+    if (const ValueList values = ValuesOfIndex(index); !values.empty())
+      maxRow = std::max(maxRow, values.back().row);
+  return maxRow;
+}
+
+int KwGroupNextRow(int row, int firstIndex, int lastIndex) {
+  int nextRow = 0;
+  for (int index = firstIndex; index <= lastIndex; ++index) {
+    const ValueList values = ValuesOfIndex(index);
+    const auto later = std::ranges::upper_bound(values, row, {}, &KwPos::row);
+    if (later != values.end() && (nextRow == 0 || later->row < nextRow)) nextRow = later->row;
+  }
+  return nextRow;
+}
+
+}  // namespace kvw1z
