@@ -66,6 +66,13 @@ double Row::SumSubRow(int kwNo, int subRow) const {
   return SumWhere(Values(kwNo), [&](const KwDataItem& value) { return value.subRow == subRow; });
 }
 
+std::vector<Row> RowsOf(int kwNo) {
+  std::vector<Row> rows;
+  for (const KwDataItem& value : Values(kwNo))
+    if (rows.empty() || rows.back().No() != value.row) rows.emplace_back(value);
+  return rows;
+}
+
 bool Instance::IsLinked() const { return KwLinkSlotAt(Id()) != nullptr; }
 
 const KwDataItem* Instance::Owner() const {

@@ -59,6 +59,9 @@ class Row : public Scope {
   double SumSubRow(int kwNo, int subRow) const;
 };
 
+// The rows in which the keyword has a value, in order.
+std::vector<Row> RowsOf(int kwNo);
+
 // The values that carry one link slot: given a linking value, or any value of the instance that it
 // owns, these are the values of that instance.
 class Instance : public Scope {
