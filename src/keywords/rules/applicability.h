@@ -14,11 +14,4 @@ bool PosIsApplicable(const KwPos& pos);
 // the tax year. False for an index of 0 or below.
 bool KwIsAvailable(int kwIndex);
 
-// A T2 return of 2009 or later that needs only some of the keywords.
-bool IsReducedReturn();
-
-// The keyword stays in play in a reduced return. Unless `strict`, so do the keywords after the head
-// of a table group that is not in play.
-bool IsReducedModeKeyword(int kwIndex, bool strict);
-
 }  // namespace kvw1z

@@ -1,0 +1,102 @@
+// A record body while the conversion rules edit it.
+#pragma once
+
+#include <compare>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/kvwflat/record_body.h"
+#include "sdk/text/intervals.h"
+
+namespace kvw1z {
+
+// A record outside any body.
+struct Rec {
+  int kw = 0;
+  std::string text;
+
+  bool operator==(const Rec&) const = default;
+};
+using Recs = std::vector<Rec>;
+
+class BodyRec;
+
+// No edit lets the body grow to its capacity. One that would is not made, not even in part, and
+// neither is any later one: the body has `Overflowed`, and what it holds is incomplete.
+class KwRdrBody {
+ public:
+  // A last record that is cut short is closed, so that records can be put behind it.
+  KwRdrBody(std::string_view bytes, size_t capacity);
+  KwRdrBody(const KwRdrBody&) = delete;
+  KwRdrBody& operator=(const KwRdrBody&) = delete;
+
+  BodyRec First();
+  BodyRec End();
+  bool Overflowed() const { return overflowed_; }
+
+ private:
+  friend class BodyRec;
+
+  void ReplaceBytes(size_t offset, size_t length, std::string_view bytes);
+
+  std::string bytes_;
+  size_t capacity_;
+  bool overflowed_ = false;
+};
+
+// A place in the body, and the record that stands there now. An edit that changes the body's length
+// shifts the records behind it: a BodyRec further on is then out of date, so edit from the back, or
+// find it again. At the end of the body stands keyword 0 with an empty text, which no edit changes.
+class BodyRec {
+ public:
+  bool AtEnd() const { return offset_ >= body_->bytes_.size(); }
+  BodyRec Next() const;
+  // The first record of the same body.
+  BodyRec Start() const { return body_->First(); }
+
+  int Kw() const { return View().kwNo; }
+  bool Is(const Codes& kws) const { return kws.Contains(Kw()); }
+  bool IsColumn() const { return IsColumnNumber(Kw()); }
+
+  // A text reads up to its 254th byte. The view lasts until the next edit.
+  KwRecord View() const { return KwRecordBody(body_->bytes_).At(offset_); }
+  std::string Text() const { return std::string(View().text); }
+  Rec Copy() const { return {Kw(), Text()}; }
+
+  // The number that the text begins with.
+  int Value() const;
+  double Amount() const;
+  // What follows the first word and its blanks, and the number that this begins with.
+  std::string Companion() const;
+  int CompanionCode() const;
+
+  // These two keep the body's length.
+  void Renumber(int kw) const;
+  void Delete() const { Renumber(kCtlDeleted); }
+
+  void Rewrite(int kw, std::string_view text) const;
+  void SetText(std::string_view text) const { Rewrite(Kw(), text); }
+  void AppendText(std::string_view text) const;
+  // Cuts the record out: the next one then stands in this place.
+  void Remove() const { ReplaceUpTo(Next(), {}); }
+
+  // The new records begin in this place. Each gives the place behind them.
+  BodyRec InsertBefore(const Recs& recs) const { return ReplaceUpTo(*this, recs); }
+  BodyRec ReplaceUpTo(BodyRec end, const Recs& recs) const;
+  // The new records follow this one.
+  BodyRec InsertBehind(const Recs& recs) const { return Next().InsertBefore(recs); }
+
+  auto operator<=>(const BodyRec&) const = default;
+
+ private:
+  friend class KwRdrBody;
+
+  BodyRec(KwRdrBody& body, size_t offset) : body_(&body), offset_(offset) {}
+
+  KwRdrBody* body_;
+  size_t offset_;
+};
+
+}  // namespace kvw1z

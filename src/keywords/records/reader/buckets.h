@@ -1,0 +1,81 @@
+// Buckets hold the records that the conversion rules take out of their place, until a rule places
+// them elsewhere or the reader appends them to the body.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "keywords/records/reader/body.h"
+
+namespace kvw1z {
+
+// What becomes of a record whose keyword is in the bucket already.
+enum class Merge {
+  kNever,
+  kByKeyword,  // the amounts are added
+  kByCode,     // they are added when the companion codes agree too
+};
+
+struct KwRdrBucket {
+  int number = 0;
+  bool keep = false;  // it is placed only by tag or name, and stays to be placed again
+  int tag = 0;
+  std::string name;
+  Recs recs;
+};
+
+// One record of a numbered bucket.
+struct KwRdrBucketRef {
+  int number = 0;
+  size_t index = 0;
+};
+
+class KwRdrBucketTbl {
+ public:
+  // Gives the records with which a new bucket of that number opens.
+  using HeaderMaker = Recs (*)(int number);
+
+  explicit KwRdrBucketTbl(HeaderMaker makeHeader = nullptr) : makeHeader_(makeHeader) {}
+
+  // A fresh bucket; the numbers run from 1 to 80. The one that had the number is spilled: only its
+  // tag or name finds it then. With 400 buckets spilled, it stays in use instead.
+  KwRdrBucket& Create(int number, bool keep = false);
+  // The bucket of that number, which is made when there is none.
+  KwRdrBucket& Get(int number);
+
+  // Both cut the text to 79 characters, and lose a record whose bucket number is out of range.
+  KwRdrBucketRef AddRec(int number, Rec rec, Merge merge = Merge::kNever);
+  // A column goes directly behind its keyword record, or is added to that record's own column.
+  void AddRecBehind(KwRdrBucketRef keywordRec, Rec column);
+
+  // The numbered bucket comes before the spilled ones. Only bucket 1 has a name, in any case.
+  bool Exists(int number, int tag);
+  bool ExistsByName(std::string_view name);
+
+  // A placement inserts the bucket's records before `place`. False when there is no such bucket.
+  bool PlaceAtByTag(int number, int tag, BodyRec place);
+  bool PlaceAtByName(std::string_view name, BodyRec place);
+  void PlaceNumbered(int number, BodyRec place);
+  // Each bucket goes in front of the one that was placed before it.
+  void PlaceAllByTag(int number, int tag, BodyRec place);
+  // The numbered buckets, of which the highest comes to stand first.
+  void FlushAll(BodyRec place);
+
+ private:
+  using Slot = std::optional<KwRdrBucket>;
+
+  void Spill(Slot& slot);
+  std::vector<Slot*> SlotsOf(int number);
+  Slot* Find(int number, int tag);
+  Slot* FindByName(std::string_view name);
+
+  HeaderMaker makeHeader_;
+  std::map<int, Slot> numbered_;
+  std::vector<Slot> spilled_;
+};
+
+}  // namespace kvw1z

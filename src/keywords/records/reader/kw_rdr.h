@@ -1,0 +1,131 @@
+// A record reader hands out the records of one stored body. On the way, the rules of its return
+// type convert what older programs wrote, or what was written for another tax year.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "keywords/records/reader/body.h"
+#include "keywords/records/reader/buckets.h"
+
+namespace kvw1z {
+
+struct KwRdrInput {
+  std::string_view body;
+  size_t capacity = 0;  // the room for the body in its record
+  int recVersion = 0;   // the data version of the program that wrote it
+  int programVersion = 0;
+  int taxYear = 0;
+};
+
+// Each pass comes to an end whatever the rules do: no rule can move the cursor, every step takes it
+// forward, and the body cannot grow past its capacity. A record that a rule inserts before the
+// current one is handed out as it is, and the current one then passes the rules again.
+class KwRdr {
+ public:
+  explicit KwRdr(const KwRdrInput& input, KwRdrBucketTbl::HeaderMaker bucketHeader = nullptr);
+  virtual ~KwRdr() = default;
+
+  // The first pass, in which the rules collect facts and fill buckets.
+  void PreScan();
+  // The second pass; nothing at the end. The text lasts until the next call.
+  std::optional<KwRecord> NextRec();
+  // A conversion did not fit the body. The records handed out are not all there were.
+  bool Failed() const { return body_.Overflowed(); }
+
+  // The return's jurisdiction codes, which go from one body of a member to the next: a reader
+  // holds 29 and hands on 19. Codes of 0 and below are not added.
+  void SetCodeList(std::span<const int> codes);
+  std::vector<int> GetCodeList() const;
+  void AddCode(int code);
+  bool HoldsCode(int code) const;
+
+  // The rest is for the rules.
+  BodyRec Current() const { return cursor_; }
+  KwRdrBucketTbl& Buckets() { return buckets_; }
+  // Of the last record handed out that was no control record.
+  int LastKw() const { return lastKw_; }
+
+  // What is dropped stays in the body, and is not handed out.
+  void DropRec() { recFlags_.dropped = true; }
+  void DropColumns() { recFlags_.columnsDropped = true; }
+  // The columns of the current record, and a linked-group start behind it, follow it into the
+  // bucket. A rule of the first pass must delete the record as well.
+  void MoveRecToBucket(int bucketNo, Merge merge = Merge::kNever);
+  bool RecIsDroppedOrMoved() const;
+
+  // All that follows the current record in its table group; from BeginGroup, the whole group.
+  // Control records other than the group's own, columns and linked-group starts still come.
+  void DropGroup() { groupFlags_.dropped = true; }
+  void DropGroupStart() { groupFlags_.startDropped = true; }  // only from BeginGroup
+  void DropGroupEnd() { groupFlags_.endDropped = true; }
+
+  const int recVersion;
+  const int programVersion;
+  const int taxYear;
+
+  // The reader keeps these; they are 0 outside a table group, or a linked group.
+  int groupId = 0;
+  int groupFirstKw = 0;
+  int linkFirstKw = 0;
+  int groupFirstValue = 0;  // of the latest group of the second pass
+
+  // The rules keep these.
+  int groupValue = 0;
+  int ruleCounter = 0;  // back to 0 at each group start and linked-group end
+  int option = 0;       // the province of a T1 or T3 return
+
+ private:
+  // A keyword is current when the dictionary has it in the tax year; the others take the "Other"
+  // rules. In the first pass so do the control records, but for the columns.
+  virtual void PreScanRec() {}
+  virtual void PreScanOtherRec() {}
+  virtual void ConvertRec() {}
+  virtual void ConvertOtherRec() {}
+  // In both passes, with the cursor on the group's start and groupFirstKw set.
+  virtual void BeginGroup() {}
+  // In the second pass. True when records were inserted before the group's end: they are read next.
+  virtual bool EndGroup() { return false; }
+
+  // These last from a keyword record through its columns.
+  struct RecFlags {
+    bool dropped = false;
+    bool columnsDropped = false;
+    std::optional<KwRdrBucketRef> movedTo;
+  };
+  struct GroupFlags {
+    bool dropped = false;
+    bool startDropped = false;
+    bool endDropped = false;
+    bool ended = false;  // EndGroup has inserted its records
+  };
+
+  void PreScanColumn();
+  void PreScanKeyword();
+  void OpenGroup();
+
+  // Each is true when the current record is handed out.
+  bool FilterRec();
+  bool FilterKeyword();
+  bool FilterColumn();
+  bool FilterLinkedStart();
+  bool FilterGroupStart();
+  bool FilterGroupEnd();
+  bool IsObsoleteT1Column() const;
+
+  bool HasMore();
+
+  KwRdrBody body_;
+  BodyRec cursor_;
+  KwRdrBucketTbl buckets_;
+  bool flushed_ = false;
+  RecFlags recFlags_;
+  GroupFlags groupFlags_;
+  int lastKw_ = 0;
+  std::vector<int> codes_;
+};
+
+}  // namespace kvw1z
