@@ -6,21 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/kvwflat/kv_db_rec.h"
 #include "platform/kvwflat/paragraphs.h"
+#include "platform/kvwflat/record_headers.h"
+#include "platform/os/product.h"
 
 namespace kvw1z {
-
-enum RecType : int {
-  kPermRec = 1,  // always of plan 0
-  kPlanNotesRec = 7,
-  kPermNotesRec = 8,  // always of plan 0
-  kCalcRec = 15,
-  kYearRec = 22,
-  kRollForwardRec = 23,
-  kFirstPrintRec = 30,
-  kLastPrintRec = 39,
-};
 
 struct RecKey {
   int type = 0;
@@ -41,14 +31,14 @@ class CFamMemAllData {
 
   // Header and body; empty when there is no such record. Valid until that record changes.
   std::string_view GetRec(int type, int plan) const;
-  std::string_view GetPermRec() const { return GetRec(kPermRec, 0); }
+  std::string_view GetPermRec() const { return GetRec(kRecPermanent, 0); }
   // What this year hands on to the next: record 23, or else the year record of plan 0.
   std::string_view GetRollForwardRec() const;
 
   void WriteRec(int type, int plan, std::string bytes);
   void DeleteRec(int type, int plan);
 
-  // The notes of kPlanNotesRec or kPermNotesRec, which are reached only in this way.
+  // The notes of kRecPlanNotes or kRecPermanentNotes, which are reached only in this way.
   CMemRecParaMgr& GetMemRecParaMgr(int type, int plan) { return notes_[{type, plan}]; }
   const CMemRecParaMgr& GetMemRecParaMgr(int type, int plan) const;
 

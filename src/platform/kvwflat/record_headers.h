@@ -14,8 +14,11 @@ enum RecordType : int {
   kRecPermanent = 1,
   kRecPlanNotes = 7,
   kRecPermanentNotes = 8,
+  kRecCalculation = 15,
   kRecYear = 22,         // one for each plan
   kRecRollForward = 23,  // the year record as the following tax year reads it
+  kRecFirstPrint = 30,
+  kRecLastPrint = 39,
 };
 
 inline constexpr size_t kPermHeaderSize = 150;
