@@ -18,11 +18,11 @@ std::string_view TakeLine(std::string_view& text) {
   return line.substr(0, line.find_first_of("\n\r;"));
 }
 
-// A further '=' neither begins nor ends a value.
-std::string_view TrimValue(std::string_view value) {
-  constexpr std::string_view kPadding = " =";
-  value = Slice(value, value.find_first_not_of(kPadding));
-  return value.substr(0, value.find_last_not_of(kPadding) + 1);
+// Every further '=' is dropped.
+std::string ValueIn(std::string_view line) {
+  std::string value(Slice(line, line.find('=')));
+  std::erase(value, '=');
+  return std::string(Trim(value).substr(0, kLongestValue));
 }
 
 }  // namespace
@@ -30,10 +30,8 @@ std::string_view TrimValue(std::string_view value) {
 std::optional<std::string> FindSetting(std::string_view settingsText, std::string_view key) {
   while (!settingsText.empty() && !key.empty()) {
     const std::string_view line = TakeLine(settingsText);
-    const size_t equals = line.find('=');
-    const std::string_view value = TrimValue(Slice(line, equals));
-    if (!value.empty() && EqualsIgnoringCase(Trim(line.substr(0, equals)), key))
-      return std::string(value.substr(0, kLongestValue));
+    if (!EqualsIgnoringCase(Trim(line.substr(0, line.find('='))), key)) continue;
+    if (std::string value = ValueIn(line); !value.empty()) return value;
   }
   return std::nullopt;
 }

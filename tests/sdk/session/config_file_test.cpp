@@ -1,0 +1,56 @@
+#include "sdk/session/config_file.h"
+
+#include <gtest/gtest.h>
+
+#include "support/current_folder.h"
+#include "support/temp_folder.h"
+
+namespace kvw1z {
+namespace {
+
+class ConfigFile : public testing::Test {
+ protected:
+  ConfigFile() { ForgetMissingConfigFile(); }
+  void Write(std::string_view text) const { folder_.Write("_kvormconfig_.txt", text); }
+
+  const TempFolder folder_;
+  const CurrentFolder current_{folder_.Path()};
+};
+
+TEST_F(ConfigFile, OnlyTheOnAndOffWordsChangeASwitch) {
+  for (const std::string word : {"1", "True", "yes", "vrai", "OUI"}) {
+    Write("switch = " + word);
+    EXPECT_TRUE(ReadConfigSwitch("switch", false)) << word;
+  }
+  for (const std::string word : {"0", "false", "NO", "faux", "non"}) {
+    Write("switch = " + word);
+    EXPECT_FALSE(ReadConfigSwitch("switch", true)) << word;
+  }
+  Write("switch = on");
+  EXPECT_TRUE(ReadConfigSwitch("switch", true));
+  EXPECT_FALSE(ReadConfigSwitch("switch", false));
+}
+
+TEST_F(ConfigFile, EachSwitchTurnsOnItsOwnEditions) {
+  const struct {
+    const char *text, *editions;
+  } cases[] = {{"fenwarrow=1", "5"}, {"quorveltax=1", "12"}, {"quorveltaxheadoffice=1", "3"}};
+  for (const auto& c : cases) {
+    Write(c.text);
+    std::string editions;
+    for (int edition = -1; edition <= 6; ++edition)
+      if (IsFirmEdition(edition)) editions += std::to_string(edition);
+    EXPECT_EQ(editions, c.editions);
+  }
+}
+
+TEST_F(ConfigFile, AFileThatWasMissingIsNotLookedForAgain) {
+  EXPECT_EQ(ReadConfigValue("key"), std::nullopt);
+  Write("key=value");
+  EXPECT_EQ(ReadConfigValue("key"), std::nullopt);
+  ForgetMissingConfigFile();
+  EXPECT_EQ(ReadConfigValue("key"), "value");
+}
+
+}  // namespace
+}  // namespace kvw1z
