@@ -1,16 +1,15 @@
-// The two check-digit schemes of identification numbers.
+// The two check-digit schemes of identification numbers. Each takes a number with its check digit
+// last, and leaves it to the caller to see that it is made of digits.
 #pragma once
 
 #include <string_view>
 
 namespace kvw1z {
 
-// Whether the last digit is the modulus-10 check digit of those before it, of which every second
-// one is doubled, going back from the check digit.
+// Modulus 10: going back from the check digit, every second digit is doubled.
 bool PassesLuhn(std::string_view digits);
 
-// Whether the text has ten characters, the last being the weighted modulus-11 check digit of the
-// other nine.
+// Modulus 11 over nine weighted digits; false for a number that has not ten in all.
 bool PassesMod11(std::string_view digits);
 
 }  // namespace kvw1z

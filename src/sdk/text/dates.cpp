@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/os/ascii.h"
+#include "platform/os/clock.h"
 #include "platform/os/numbers.h"
 
 namespace kvw1z {
@@ -49,6 +50,11 @@ int DateToDayNumber(Date date) {
 }
 
 int DateTextToDayNumber(std::string_view text) { return DateToDayNumber(ParseDateText(text)); }
+
+int TodayDayNumber() {
+  const LocalTime now = LocalNow();
+  return DateToDayNumber({now.day, now.month, now.year});
+}
 
 std::optional<Date> PeriodStartFromEnd(Date end) {
   if (!IsValid(end)) return std::nullopt;

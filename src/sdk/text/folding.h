@@ -12,7 +12,8 @@ namespace kvw1z {
 char FoldOemUpper(char c);
 std::string FoldOemUpper(std::string_view text);
 
-// Orders two names by their folded characters, passing over blanks and punctuation.
+// Orders two names by their folded characters, passing over blanks and punctuation. A name that
+// goes on after the other has ended is the greater one, be it only by a point.
 std::strong_ordering CompareNames(std::string_view a, std::string_view b);
 
 }  // namespace kvw1z
