@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/os/product.h"
+#include "support/folder_visit.h"
 #include "support/temp_folder.h"
 
 namespace kvw1z {
@@ -19,9 +20,10 @@ class TestSession {
   ~TestSession();
 
   const TempFolder& DataFolder() const { return dataFolder_; }
-  // The place of the settings file, too.
   const TempFolder& CurrentFolder() const { return currentFolder_; }
 
+  // Opens the session again, with a settings file such as "quorveltax = yes".
+  void Configure(std::string_view settings);
   // Opens a session of this year on the same folders and the same dictionary.
   void Reopen(int taxYear);
 
@@ -32,7 +34,7 @@ class TestSession {
   std::string dictionarySource_;  // empty for the shipped dictionary
   TempFolder dataFolder_;
   TempFolder currentFolder_;
-  std::string previousFolder_;
+  FolderVisit visit_{currentFolder_.Path()};
 };
 
 }  // namespace kvw1z

@@ -17,6 +17,9 @@ class SysFileIn;
 // A keyword's option bytes cover the codes from 1 to this one.
 inline constexpr int kMaxOptionCode = 255;
 
+// The order of the keyword names, which ignores their case.
+bool NameComesBefore(std::string_view a, std::string_view b);
+
 // A row of the form table.
 struct KwForm {
   double minimum = 0;  // below 0, the keyword may hold negative amounts
@@ -116,7 +119,7 @@ class CKwList {
   }
   bool OptionAllows(size_t optionIndex, int code) const;
   void FindGroups();
-  void ResolveTypes();
+  bool LinksAreSound() const;
 
   static const Keyword kNoKeyword;
 

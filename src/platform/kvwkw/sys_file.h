@@ -27,12 +27,15 @@ class SectionReader {
   explicit SectionReader(std::string_view bytes) : rest_(bytes) {}
 
   bool Ok() const { return ok_; }
+  std::string_view Rest() const { return rest_; }
   std::string_view Read(size_t length);
 
   template <std::integral T>
   T Read() {
     return ReadInt<T>(Read(sizeof(T)), 0);
   }
+  // Bytes that follow their 16-bit length.
+  std::string_view ReadBlob() { return Read(Read<uint16_t>()); }
 
  private:
   std::string_view rest_;
@@ -50,6 +53,8 @@ class SysFileIn {
   std::string_view Section(SysFileSection number) const;
 
  private:
+  bool Parse(std::string_view bytes);
+
   int version_ = 0;
   std::map<int, std::string> sections_;
 };

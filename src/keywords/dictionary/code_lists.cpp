@@ -1,0 +1,99 @@
+#include "keywords/dictionary/code_lists.h"
+
+#include "keywords/dictionary/code_list_tables.h"
+#include "keywords/dictionary/code_text.h"
+#include "keywords/dictionary/dictionary.h"
+#include "platform/os/ascii.h"
+#include "sdk/session/config_file.h"
+#include "sdk/session/session.h"
+#include "sdk/text/folding.h"
+
+namespace kvw1z {
+namespace {
+
+CodeListTables g_CodeLists;
+
+bool IsT1OrT3() { return g_ReturnType == RT_T1 || g_ReturnType == RT_T3; }
+
+bool IsValidInTaxYear(const CodeListEntry& entry) {
+  const unsigned yearMask = entry.yearMask & (g_ProgramVersion >= 1000 && IsT1OrT3() ? ~1U : ~0U);
+  return yearMask == 0 || (yearMask & g_KwList.YearMask()) != 0;
+}
+
+// One firm edition has its own words for two codes of list 60, in whichever list they appear.
+const char* FirmLabel(const CodeListEntry& entry) {
+  const auto sharesTextOf = [&](int code) {
+    const CodeListEntry* labelled = FindCodeListEntry(60, code);
+    return labelled && labelled->textPos == entry.textPos && IsFirmEdition(kQuorvelEdition);
+  };
+  if (sharesTextOf(1)) return "Tax Vela";
+  return sharesTextOf(3) ? "Tax Prep" : nullptr;
+}
+
+std::string SearchKey(std::string_view text) {
+  const bool isEnclosed = text.starts_with('(');
+  std::string key = FoldOemUpper(Slice(TrimLeft(Slice(text, isEnclosed ? 1 : 0)), 0, 80));
+  if (isEnclosed && key.ends_with(')')) key.pop_back();
+  return key;
+}
+
+}  // namespace
+
+bool CodeListEntry::IsSingleUse() const {
+  return (flags & 1) != 0 || (g_ReturnType == RT_T1 && (yearMask & 1) != 0);
+}
+
+bool LoadCodeLists(const SysFileIn& file) {
+  std::optional<CodeListTables> tables = ReadCodeListTables(file);
+  if (tables) g_CodeLists = std::move(*tables);
+  return tables.has_value();
+}
+
+void FreeCodeLists() { g_CodeLists = {}; }
+
+bool IsDynamicCodeList(int listNo) {
+  return IsT1OrT3() && listNo >= (g_CodeLists.version < 3 ? 200 : 240) && listNo < 280;
+}
+
+int GetCodeListDefault(int listNo) {
+  return IsDynamicCodeList(listNo) ? 0 : g_CodeLists.List(listNo).defaultCode;
+}
+
+const CodeListEntry* FindCodeListEntry(int listNo, int code) {
+  for (const CodeListEntry& entry : g_CodeLists.EntriesOf(listNo))
+    if (entry.code == code) return &entry;
+  return nullptr;
+}
+
+const CodeListEntry* FindCodeListEntryByText(int listNo, std::string_view text, bool isQuebec) {
+  const std::string key = SearchKey(text);
+  for (const CodeListEntry& entry : g_CodeLists.EntriesOf(listNo))
+    if (SearchKey(TrimLeft(FoldOemUpper(GetCodeListEntryText(entry, isQuebec)))) == key)
+      return &entry;
+  return nullptr;
+}
+
+std::vector<CodeListEntry> CurrentCodeListEntries(int listNo) {
+  std::vector<CodeListEntry> current;
+  for (const CodeListEntry& entry : g_CodeLists.EntriesOf(listNo))
+    if (IsValidInTaxYear(entry)) current.push_back(entry);
+  return current;
+}
+
+std::string GetCodeListEntryText(const CodeListEntry& entry, bool isQuebec) {
+  if (const char* label = FirmLabel(entry)) return label;
+  return ExpandCodeText(g_CodeLists.StoredText(entry), g_TaxYear, isQuebec)
+      .substr(0, kMaxCodeTextLength);
+}
+
+CodedValue FormatCodedValue(int kwNo, int code, bool isQuebec) {
+  const int listNo = AttrOf(FindKeywordIndex(kwNo)).codeList;
+  if (code == 0 || listNo == 0) return {};
+  if (IsDynamicCodeList(listNo)) return {CodeStatus::kListed, std::to_string(code)};
+  const CodeListEntry* entry = FindCodeListEntry(listNo, code);
+  if (!entry) return {CodeStatus::kUnlisted, std::to_string(code)};
+  return {code == GetCodeListDefault(listNo) ? CodeStatus::kDefault : CodeStatus::kListed,
+          GetCodeListEntryText(*entry, isQuebec)};
+}
+
+}  // namespace kvw1z
