@@ -1,13 +1,16 @@
 // A family year file: the members of one family in one tax year, held in memory as a whole.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/kvwflat/fam_mem.h"
+#include "platform/kvwflat/family_image.h"
 #include "platform/kvwflat/flat_error.h"
 #include "platform/kvwflat/kv_db_rec.h"
+#include "platform/os/file_lock.h"
 
 namespace kvw1z {
 
@@ -27,14 +30,15 @@ class CFamFile {
   // After a failure the family has no members.
   [[nodiscard]] FlatError SwitchTo(int fileId, int year);
 
-  int GetFileId() const { return fileId_; }
+  int GetFileId() const { return image_.fileId; }
   int GetYear() const { return year_; }
+  ReturnType GetReturnType() const { return image_.type; }
 
   // The head, the spouse, then the dependants in the order in which they were added. Pointers to
   // members are valid until the next AddMember or SwitchTo.
   std::vector<CFamMemAllData*> Members();
   std::vector<const CFamMemAllData*> Members() const;
-  int GetMemberCount() const { return static_cast<int>(members_.size()); }
+  int GetMemberCount() const { return static_cast<int>(image_.members.size()); }
 
   // Null, or 0, when there is no such member.
   CFamMemAllData* GetMemberById(int clientNum);
@@ -42,8 +46,8 @@ class CFamFile {
   int GetFamilyHeadId() const;
   int GetFamilySpouseId() const;
 
-  // Adds a client beside the members that are there, in the role of its row. Nothing happens when
-  // the client is a member already.
+  // Adds a client beside the members that are there, in the role of its row unless that is
+  // taken. Nothing happens when the client is a member already.
   void AddMember(const KvDbRec_t& client, std::string permRec);
 
   // Head and spouse change places, and their dependants stay with them. The relation and the links
@@ -51,13 +55,27 @@ class CFamFile {
   void SwapHeadAndSpouse();
 
   // Stores the family durably and brings its members' database rows up to date. After a failure
-  // the stored family is what it was. Only for a family that is open for change.
+  // the stored family is what it was. Only for a family that is open for change. A T1 member other
+  // than the head takes the role that its header gives, as far as the family has room for it.
   [[nodiscard]] FlatError Commit();
 
  private:
-  int fileId_ = 0;
-  int year_ = 0;
-  std::vector<CFamMemAllData> members_;
+  CFamFile(FamilyImage image, int year);
+
+  int MemberInRole(MemberRole role) const;
+  MemberRole FreeRole(MemberRole wanted) const;
+  void ChangeMemberType(CFamMemAllData& member, MemberRole role, int partnerId = 0) const;
+  void MarryHeadAndSpouse();
+  void TakeRolesFromHeaders();
+  std::vector<KvDbRec_t> DatabaseRows() const;
+  bool WriteYearFile() const;
+
+  FamilyImage image_;
+  int year_;
+
+  // While the family is open for change:
+  std::optional<FileLock> lock_;
+  std::vector<KvDbRec_t> committedRows_;
 };
 
 }  // namespace kvw1z

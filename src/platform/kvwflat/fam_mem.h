@@ -3,9 +3,12 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/kvwflat/byte_reader.h"
+#include "platform/kvwflat/kv_db_rec.h"
 #include "platform/kvwflat/paragraphs.h"
 #include "platform/kvwflat/record_headers.h"
 #include "platform/os/product.h"
@@ -29,6 +32,9 @@ class CFamMemAllData {
   MemberRole GetClientType() const { return role_; }
   int GetTimeValue() const { return timeValue_; }
 
+  // What the client database says of this member, who is in that family file.
+  KvDbRec_t GetKvDbRec(ReturnType type, int fileId, int year) const;
+
   // Header and body; empty when there is no such record. Valid until that record changes.
   std::string_view GetRec(int type, int plan) const;
   std::string_view GetPermRec() const { return GetRec(kRecPermanent, 0); }
@@ -49,7 +55,14 @@ class CFamMemAllData {
   void RemoveCalcResults(int plan);
   void RemoveCalcResultsAllPlans();
 
+  void Encode(std::string& out) const;
+  static std::optional<CFamMemAllData> Decode(ByteReader& in);
+
  private:
+  friend class CFamFile;  // which alone changes roles, for they depend on each other
+
+  bool DecodeRec(int type, ByteReader& in);
+
   int clientNum_;
   MemberRole role_;
   int timeValue_;

@@ -28,14 +28,26 @@ class CKVFileDir {
 
   ReturnType GetReturnType() const { return type_; }
 
-  // <data folder>/T1/2024/123.p24, whether or not it exists.
+  // The year whose folder serves `year`; 0 stands for the tax year.
+  int FolderYear(int year) const;
+
+  // <data folder>/T1, and what lies in it, such as 2024/123.p24.
+  const std::string& Folder() const { return folder_; }
+  std::string YearFolder(int year) const;
   std::string FamilyPath(int fileId, int year) const;
+  std::string DatabasePath() const;
+  std::string LockPath() const;
+  std::string AuditLogPath() const;
+
   bool FamFileExists(int fileId, int year) const;
+  bool FamFileExistsInAnyYear(int fileId) const;
 
   // The ten years before the tax year, the tax year, and every year that has a folder.
   YearRange GetYearRange() const;
 
  private:
+  std::vector<int> YearsWithFolder() const;
+
   std::string folder_;
   ReturnType type_;
   int taxYear_;

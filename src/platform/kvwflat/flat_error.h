@@ -15,6 +15,7 @@ enum class FlatError : int {
   kDamaged = 4,   // cut, altered, or not the family file that it should be
   kConflict = 5,  // the family has a spouse already
   kPassword = 6,  // written under another database password
+  kFull = 7,      // every client number is taken
 };
 
 // An optional that knows why it is empty.

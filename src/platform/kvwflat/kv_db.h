@@ -6,15 +6,23 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "platform/kvwflat/file_dir.h"
 #include "platform/kvwflat/flat_error.h"
 #include "platform/kvwflat/kv_db_rec.h"
+#include "platform/kvwflat/sql.h"
 
 namespace kvw1z {
 
+inline constexpr int kClientNumMin = 1;
+inline constexpr int kClientNumMax = 99'999'999;
+
 class CKvDb {
  public:
+  CKvDb(SqlConnection sql, CKVFileDir dir) : sql_(std::move(sql)), dir_(std::move(dir)) {}
+
   FlatResult<KvDbRec_t> GetKvDbRec(int clientNum);
 
   // Stores a new client under an unused number, and gives that number. With a `fileId` of 0 the
@@ -25,6 +33,21 @@ class CKvDb {
   FlatResult<std::vector<int>> FindClientIDsMatchingSinAndClientcode(int sin,
                                                                      std::string_view clientCode,
                                                                      int limit);
+
+  // Makes the rows say what a family file says of its members, and writes only where they differ.
+  // The facts of a later year stand, and so does the row of another family's client.
+  [[nodiscard]] bool UpdateFamilyRows(std::span<const KvDbRec_t> members);
+
+ private:
+  FlatResult<std::vector<KvDbRec_t>> Select(const char* query, SqlValues values);
+  bool Store(const KvDbRec_t& client);
+  FlatError CheckRoomInFamily(const KvDbRec_t& client);
+  FlatResult<int> GetNewClientNum(int highestInUse);
+  bool Supersedes(const KvDbRec_t& member, const KvDbRec_t& row) const;
+
+  SqlConnection sql_;
+  CKVFileDir dir_;
+  int firstGap_ = kClientNumMin;  // no number below it is free
 };
 
 // Null while no database is open.

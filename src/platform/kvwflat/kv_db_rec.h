@@ -6,6 +6,8 @@
 
 namespace kvw1z {
 
+constexpr int ClientCodeKeyword(ReturnType type) { return type == RT_T1 ? 12833 : 135; }
+
 // A client's row in the client database. Its texts are whole, and have no blanks around them.
 struct KvDbRec_t {
   int clientNum = 0;

@@ -1,0 +1,164 @@
+#include "platform/kvwflat/kv_db.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/os/ascii.h"
+#include "platform/os/clock.h"
+#include "platform/os/files.h"
+
+namespace kvw1z {
+namespace {
+
+// With a write-ahead log, readers wait for nobody.
+constexpr char kSetUp[] = R"(
+  PRAGMA journal_mode = WAL;
+  PRAGMA synchronous = FULL;
+  CREATE TABLE IF NOT EXISTS clients (
+    client     INTEGER PRIMARY KEY,
+    family     INTEGER NOT NULL,
+    role       INTEGER NOT NULL,
+    time_value INTEGER NOT NULL,
+    user_code  TEXT NOT NULL,
+    last_name  TEXT NOT NULL,
+    first_name TEXT NOT NULL,
+    sin        INTEGER NOT NULL,
+    birth_date INTEGER NOT NULL,
+    account    TEXT NOT NULL COLLATE NOCASE,
+    facts_year INTEGER NOT NULL);
+  CREATE INDEX IF NOT EXISTS clients_by_family ON clients (family);
+  CREATE INDEX IF NOT EXISTS clients_by_sin ON clients (sin);
+)";
+
+constexpr char kByNumber[] = "SELECT * FROM clients WHERE client = ?";
+constexpr char kByFamily[] = "SELECT * FROM clients WHERE family = ?";
+constexpr char kHighest[] = "SELECT * FROM clients ORDER BY client DESC LIMIT 1";
+constexpr char kBySin[] = R"(
+  SELECT client FROM clients WHERE sin = ?1 AND (?2 = '' OR account = ?2)
+  ORDER BY client LIMIT ?3)";
+constexpr char kStore[] = R"(
+  INSERT OR REPLACE INTO clients SELECT ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11
+  WHERE NOT EXISTS (SELECT 1 FROM clients WHERE client = ?1 AND family <> ?2))";
+
+KvDbRec_t ToRec(const SqlRow& row) {
+  return {.clientNum = row.Int(0),
+          .fileId = row.Int(1),
+          .role = static_cast<MemberRole>(row.Int(2)),
+          .timeValue = row.Int(3),
+          .userCode = row.Text(4),
+          .lastName = row.Text(5),
+          .firstName = row.Text(6),
+          .sin = row.Int(7),
+          .birthDate = row.Int(8),
+          .account = row.Text(9),
+          .factsYear = row.Int(10)};
+}
+
+// Equal time values suggest one person, so clients created within one second get different ones.
+int TimeValueAfter(int previous) {
+  return static_cast<int>(std::max(EpochSeconds(), int64_t{previous} + 1));
+}
+
+}  // namespace
+
+FlatResult<std::vector<KvDbRec_t>> CKvDb::Select(const char* query, SqlValues values) {
+  std::vector<KvDbRec_t> rows;
+  if (!sql_.Run(query, values, [&](const SqlRow& row) { rows.push_back(ToRec(row)); }))
+    return FlatError::kDatabase;
+  return rows;
+}
+
+bool CKvDb::Store(const KvDbRec_t& client) {
+  return sql_.Run(kStore, {client.clientNum, client.fileId, int{client.role}, client.timeValue,
+                           client.userCode, client.lastName, client.firstName, client.sin,
+                           client.birthDate, client.account, client.factsYear});
+}
+
+FlatResult<KvDbRec_t> CKvDb::GetKvDbRec(int clientNum) {
+  auto rows = Select(kByNumber, {clientNum});
+  if (!rows) return rows.Error();
+  if (rows->empty()) return FlatError::kNotFound;
+  return std::move(rows->front());
+}
+
+FlatResult<std::vector<int>> CKvDb::FindClientIDsMatchingSinAndClientcode(
+    int sin, std::string_view clientCode, int limit) {
+  std::vector<int> clients;
+  const auto collect = [&](const SqlRow& row) { clients.push_back(row.Int(0)); };
+  if (!sql_.Run(kBySin, {sin, Trim(clientCode), limit}, collect)) return FlatError::kDatabase;
+  return clients;
+}
+
+FlatError CKvDb::CheckRoomInFamily(const KvDbRec_t& client) {
+  if (client.fileId == 0) return FlatError::kNone;
+  const auto family = Select(kByFamily, {client.fileId});
+  if (!family) return family.Error();
+  if (family->empty() && !dir_.FamFileExistsInAnyYear(client.fileId)) return FlatError::kNotFound;
+  const bool hasSpouse = std::ranges::count(*family, ROLE_SPS, &KvDbRec_t::role) > 0;
+  return client.role == ROLE_SPS && hasSpouse ? FlatError::kConflict : FlatError::kNone;
+}
+
+// Numbers rise; the gaps are filled only once the top is reached, as an import may bring about. A
+// family file that the database does not know keeps its number.
+FlatResult<int> CKvDb::GetNewClientNum(int highestInUse) {
+  for (int last = std::max(highestInUse, kClientNumMin - 1); last < kClientNumMax; ++last)
+    if (!dir_.FamFileExistsInAnyYear(last + 1)) return last + 1;
+  for (; firstGap_ <= kClientNumMax; ++firstGap_) {
+    const FlatError lookUp = GetKvDbRec(firstGap_).Error();
+    if (lookUp == FlatError::kDatabase) return lookUp;
+    if (lookUp == FlatError::kNotFound && !dir_.FamFileExistsInAnyYear(firstGap_)) return firstGap_;
+  }
+  return FlatError::kFull;
+}
+
+FlatResult<int> CKvDb::AddClient(KvDbRec_t client) {
+  SqlTransaction transaction(sql_);
+  if (!transaction) return FlatError::kDatabase;
+  if (const FlatError error = CheckRoomInFamily(client); error != FlatError::kNone) return error;
+
+  const auto highest = Select(kHighest, {});
+  if (!highest) return highest.Error();
+  const KvDbRec_t previous = highest->empty() ? KvDbRec_t() : highest->front();
+  const FlatResult<int> number = GetNewClientNum(previous.clientNum);
+  if (!number) return number;
+
+  client.clientNum = *number;
+  if (client.fileId == 0) client.fileId = *number;
+  if (client.timeValue == 0) client.timeValue = TimeValueAfter(previous.timeValue);
+  if (!Store(client) || !transaction.Commit()) return FlatError::kDatabase;
+  return number;
+}
+
+bool CKvDb::Supersedes(const KvDbRec_t& member, const KvDbRec_t& row) const {
+  if (member == row) return false;
+  return member.factsYear >= row.factsYear || !dir_.FamFileExists(row.fileId, row.factsYear);
+}
+
+bool CKvDb::UpdateFamilyRows(std::span<const KvDbRec_t> members) {
+  if (members.empty()) return true;
+  const auto rows = Select(kByFamily, {members.front().fileId});
+  if (!rows) return false;
+  std::optional<SqlTransaction> transaction;
+  for (const KvDbRec_t& member : members) {
+    const auto row = std::ranges::find(*rows, member.clientNum, &KvDbRec_t::clientNum);
+    if (row != rows->end() && !Supersedes(member, *row)) continue;
+    if (!transaction) transaction.emplace(sql_);
+    if (!*transaction || !Store(member)) return false;
+  }
+  return !transaction || transaction->Commit();
+}
+
+void OpenClientDatabase(std::string_view dataFolder, ReturnType type, int taxYear) {
+  CloseClientDatabase();
+  const CKVFileDir& dir = g_pCKVFileDir.emplace(dataFolder, type, taxYear);
+  if (!IsFolder(dataFolder) || !MakeFolders(dir.Folder())) return;
+  if (auto sql = SqlConnection::Open(dir.DatabasePath(), kSetUp))
+    g_pCKvDb = std::make_unique<CKvDb>(std::move(*sql), dir);
+}
+
+void CloseClientDatabase() {
+  g_pCKvDb.reset();
+  g_pCKVFileDir.reset();
+}
+
+}  // namespace kvw1z
