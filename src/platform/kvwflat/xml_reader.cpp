@@ -1,5 +1,6 @@
 #include <expat.h>
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <new>
@@ -22,6 +23,17 @@ constexpr size_t kPieceSize = size_t{1} << 20;
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 constexpr const char* kNotAnsi = "character outside Windows-1252";
+
+// False when ANSI lacks one of the characters. Nearly all text is ASCII, and is taken as it is.
+bool AppendAsAnsi(std::string& text, std::string_view utf8) {
+  if (std::ranges::all_of(utf8, [](unsigned char byte) { return byte < 0x80; })) {
+    text += utf8;
+    return true;
+  }
+  const std::optional<std::string> ansi = Utf8ToAnsi(utf8);
+  if (ansi) text += *ansi;
+  return ansi.has_value();
+}
 
 int CountLeadingAnsiChars(std::string_view utf8) {
   int count = 0;
@@ -104,9 +116,9 @@ class XmlTreeBuilder {
 
   // A fault in a name or an attribute is placed at the start of its tag.
   std::string DecodeInTag(std::string_view utf8) {
-    std::optional<std::string> ansi = Utf8ToAnsi(utf8);
-    if (!ansi) refusal_ = ErrorHere(kNotAnsi);
-    return std::move(ansi).value_or("");
+    std::string ansi;
+    if (!AppendAsAnsi(ansi, utf8)) refusal_ = ErrorHere(kNotAnsi);
+    return ansi;
   }
 
   void OnDeclaration(const char* /*version*/, const char* encoding, int /*standalone*/) {
@@ -136,9 +148,7 @@ class XmlTreeBuilder {
 
   void OnText(const char* text, int length) {
     const std::string_view utf8(text, length);
-    if (const std::optional<std::string> ansi = Utf8ToAnsi(utf8))
-      open_.back()->data_ += *ansi;
-    else
+    if (!AppendAsAnsi(open_.back()->data_, utf8))
       refusal_ = ErrorHere(kNotAnsi, CountLeadingAnsiChars(utf8));
   }
 
