@@ -1,0 +1,140 @@
+#include "keywords/records/reader/buckets.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/os/ascii.h"
+#include "platform/os/numbers.h"
+#include "sdk/text/words.h"
+
+namespace kvw1z {
+namespace {
+
+constexpr Interval kBucketNumbers = Between(1, 80);
+constexpr size_t kMaxSpilled = 400;
+constexpr size_t kMaxText = 79;
+
+Rec Cut(Rec rec) {
+  rec.text.resize(std::min(rec.text.size(), kMaxText));
+  return rec;
+}
+
+std::string SumText(const Rec& a, const Rec& b) {
+  return FormatFixed(ToDouble(a.text) + ToDouble(b.text), 2);
+}
+
+bool Merges(const Rec& held, const Rec& rec, Merge merge) {
+  if (held.kw != rec.kw) return false;
+  return merge == Merge::kByKeyword || ToInt(SkipWord(held.text)) == ToInt(SkipWord(rec.text));
+}
+
+Rec Merged(const Rec& held, const Rec& rec, Merge merge) {
+  std::string text = SumText(held, rec);
+  if (merge == Merge::kByCode) text.append(" ").append(SkipWord(rec.text));
+  return Cut({rec.kw, std::move(text)});
+}
+
+// Gives the index at which the record stands afterwards.
+size_t Add(Recs& recs, Rec rec, Merge merge) {
+  for (size_t index = 0; merge != Merge::kNever && index < recs.size(); ++index) {
+    if (!Merges(recs[index], rec, merge)) continue;
+    recs[index] = Merged(recs[index], rec, merge);
+    return index;
+  }
+  recs.push_back(Cut(std::move(rec)));
+  return recs.size() - 1;
+}
+
+bool Place(std::optional<KwRdrBucket>* slot, BodyRec place) {
+  if (!slot) return false;
+  place.InsertBefore((*slot)->recs);
+  if (!(*slot)->keep) slot->reset();
+  return true;
+}
+
+}  // namespace
+
+KwRdrBucket& KwRdrBucketTbl::Create(int number, bool keep) {
+  if (Slot& slot = numbered_[number]) Spill(slot);
+  KwRdrBucket& bucket = Get(number);
+  bucket.keep = keep;
+  return bucket;
+}
+
+KwRdrBucket& KwRdrBucketTbl::Get(int number) {
+  Slot& slot = numbered_[number];
+  if (!slot) slot = {.number = number, .recs = makeHeader_ ? makeHeader_(number) : Recs()};
+  return *slot;
+}
+
+void KwRdrBucketTbl::Spill(Slot& slot) {
+  const auto vacant = std::ranges::find(spilled_, false, &Slot::has_value);
+  if (vacant != spilled_.end())
+    vacant->swap(slot);
+  else if (spilled_.size() < kMaxSpilled)
+    spilled_.emplace_back().swap(slot);
+}
+
+KwRdrBucketRef KwRdrBucketTbl::AddRec(int number, Rec rec, Merge merge) {
+  if (!kBucketNumbers.Contains(number)) return {number, 0};
+  return {number, Add(Get(number).recs, std::move(rec), merge)};
+}
+
+void KwRdrBucketTbl::AddRecBehind(KwRdrBucketRef keywordRec, Rec column) {
+  if (!kBucketNumbers.Contains(keywordRec.number)) return;
+  Recs& recs = Get(keywordRec.number).recs;
+  const auto columns = recs.begin() + std::min(keywordRec.index + 1, recs.size());
+  for (auto held = columns; held != recs.end() && IsColumnNumber(held->kw); ++held) {
+    if (held->kw != column.kw) continue;
+    *held = Merged(*held, column, Merge::kByKeyword);
+    return;
+  }
+  recs.insert(columns, Cut(std::move(column)));
+}
+
+std::vector<KwRdrBucketTbl::Slot*> KwRdrBucketTbl::SlotsOf(int number) {
+  std::vector<Slot*> slots;
+  if (Slot& slot = numbered_[number]) slots.push_back(&slot);
+  for (Slot& slot : spilled_)
+    if (slot && slot->number == number) slots.push_back(&slot);
+  return slots;
+}
+
+KwRdrBucketTbl::Slot* KwRdrBucketTbl::Find(int number, int tag) {
+  for (Slot* slot : SlotsOf(number))
+    if ((*slot)->tag == tag) return slot;
+  return nullptr;
+}
+
+KwRdrBucketTbl::Slot* KwRdrBucketTbl::FindByName(std::string_view name) {
+  for (Slot* slot : SlotsOf(1))
+    if (EqualsIgnoringCase((*slot)->name, name)) return slot;
+  return nullptr;
+}
+
+bool KwRdrBucketTbl::Exists(int number, int tag) { return Find(number, tag) != nullptr; }
+bool KwRdrBucketTbl::ExistsByName(std::string_view name) { return FindByName(name) != nullptr; }
+
+bool KwRdrBucketTbl::PlaceAtByTag(int number, int tag, BodyRec place) {
+  return Place(Find(number, tag), place);
+}
+
+bool KwRdrBucketTbl::PlaceAtByName(std::string_view name, BodyRec place) {
+  return Place(FindByName(name), place);
+}
+
+void KwRdrBucketTbl::PlaceNumbered(int number, BodyRec place) {
+  const Slot bucket = std::exchange(numbered_[number], std::nullopt);
+  if (bucket && !bucket->keep) place.InsertBefore(bucket->recs);
+}
+
+void KwRdrBucketTbl::PlaceAllByTag(int number, int tag, BodyRec place) {
+  for (Slot* slot : SlotsOf(number))
+    if ((*slot)->tag == tag) Place(slot, place);
+}
+
+void KwRdrBucketTbl::FlushAll(BodyRec place) {
+  for (const auto& [number, slot] : numbered_) PlaceNumbered(number, place);
+}
+
+}  // namespace kvw1z

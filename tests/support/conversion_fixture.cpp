@@ -1,0 +1,69 @@
+#include "support/conversion_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "keywords/dictionary/dictionary.h"
+#include "keywords/records/reader/factory.h"
+#include "keywords/store/client_ctx.h"
+#include "platform/kvwflat/record_headers.h"
+#include "sdk/session/session.h"
+#include "support/test_session.h"
+
+namespace kvw1z {
+namespace {
+
+void ExpectKnownKeywords(const Recs& in, const Recs& out) {
+  for (const Rec& rec : out) {
+    if (IsControlNumber(rec.kw) || std::ranges::count(in, rec.kw, &Rec::kw) != 0) continue;
+    EXPECT_GE(FindKeywordIndex(rec.kw), 0) << "the dictionary lacks keyword " << rec.kw;
+  }
+}
+
+void ExpectConversion(const ConversionCase& c) {
+  SCOPED_TRACE(c.name);
+  ClientCtxReset();
+  const int sessionVersion = g_ProgramVersion;
+  if (c.programVersion != 0) g_ProgramVersion = c.programVersion;
+  const auto reader = CreateKwRdr(c.recVersion, BodyOf(c.in), kYearBodyCapacity);
+  reader->SetCodeList(c.codeList);
+  const Recs out = ReadAll(*reader);
+  g_ProgramVersion = sessionVersion;
+
+  EXPECT_FALSE(reader->Failed());
+  EXPECT_EQ(out, c.out.recs.value_or(c.in));
+  ExpectKnownKeywords(c.in, out);
+}
+
+}  // namespace
+
+void ExpectConversions(ReturnType returnType, const std::vector<ConversionCase>& cases,
+                       std::string_view dictionarySource) {
+  TestSession session(returnType, cases.at(0).taxYear, dictionarySource);
+  for (const ConversionCase& c : cases) {
+    if (c.taxYear != g_TaxYear) session.Reopen(c.taxYear);
+    ExpectConversion(c);
+  }
+}
+
+std::string BodyOf(const Recs& recs) {
+  std::string body;
+  for (const Rec& rec : recs) body += BuildKwRecord(rec.kw, rec.text);
+  return body;
+}
+
+Recs ReadAll(KwRdr& reader) {
+  reader.PreScan();
+  Recs recs;
+  while (const std::optional<KwRecord> record = reader.NextRec())
+    if (record->kwNo != 0 && record->kwNo != kCtlDeleted)
+      recs.push_back({record->kwNo, std::string(record->text)});
+  return recs;
+}
+
+void PrintTo(const Rec& rec, std::ostream* out) {
+  *out << rec.kw << ' ' << testing::PrintToString(rec.text);
+}
+
+}  // namespace kvw1z
