@@ -75,7 +75,8 @@ class Chk {
 
   // Posts at B in the first row of A in which B is applicable and missing; true when there is one.
   bool CheckRowsMatch(ChkPostType type, int kwA, int kwB, int message);
-  // Every row of the keyword's table group needs it, unless the code of the row's head rules it out.
+  // Every row of the keyword's table group needs it, unless the code of the row's head rules it
+  // out.
   void CheckRequiredKw(int kwNo, int message);
   // The year of each date of these keywords lies in `years`.
   void CheckDatesAgainstRef(Interval years, std::initializer_list<int> kwNos, int message);

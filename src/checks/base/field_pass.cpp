@@ -16,7 +16,8 @@ RequiredLevel LevelOfTrustKw30012() {
   return isWaived ? kElseWarning : kElseError;
 }
 
-// A required keyword that stands alone, or heads a table group, has a value. 13413 has its own rule.
+// A required keyword that stands alone, or heads a table group, has a value. 13413 has its own
+// rule.
 void CheckPresence(Chk& chk, int kwIndex) {
   const KwAttr& attr = AttrOf(kwIndex);
   if (!attr.HasStorage() || (attr.InGroup() && !IsGroupHeadKw(kwIndex))) return;

@@ -39,7 +39,8 @@ const std::string& NameOf(int kwNo) { return KeywordName(FindKeywordIndex(kwNo))
 
 std::string AlternativeNames(std::initializer_list<int> kwNos) {
   std::string names;
-  for (const int kwNo : kwNos) names += (names.empty() ? "" : InLanguage(" or ", " ou ")) + NameOf(kwNo);
+  for (const int kwNo : kwNos)
+    names += (names.empty() ? "" : InLanguage(" or ", " ou ")) + NameOf(kwNo);
   return names;
 }
 

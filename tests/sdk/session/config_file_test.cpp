@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/current_folder.h"
+#include "support/folder_visit.h"
 #include "support/temp_folder.h"
 
 namespace kvw1z {
@@ -10,11 +10,10 @@ namespace {
 
 class ConfigFile : public testing::Test {
  protected:
-  ConfigFile() { ForgetMissingConfigFile(); }
   void Write(std::string_view text) const { folder_.Write("_kvormconfig_.txt", text); }
 
   const TempFolder folder_;
-  const CurrentFolder current_{folder_.Path()};
+  const FolderVisit visit_{folder_.Path()};
 };
 
 TEST_F(ConfigFile, OnlyTheOnAndOffWordsChangeASwitch) {

@@ -4,7 +4,7 @@
 
 #include "sdk/session/aux_file.h"
 #include "sdk/session/session.h"
-#include "support/current_folder.h"
+#include "support/folder_visit.h"
 #include "support/temp_folder.h"
 
 namespace kvw1z {
@@ -25,7 +25,7 @@ class EventLog : public testing::Test {
   std::string Logged() const { return folder_.Read("data/Log/KV#EVENT.TXT"); }
 
   const TempFolder folder_;
-  const CurrentFolder current_{folder_.Path()};
+  const FolderVisit visit_{folder_.Path()};
 };
 
 TEST_F(EventLog, LinesAreAppendedToBothLogs) {
