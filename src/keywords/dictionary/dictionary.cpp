@@ -1,9 +1,7 @@
 #include "keywords/dictionary/dictionary.h"
 
-#include "keywords/dictionary/keyword_numbers.h"
 #include "sdk/session/config_file.h"
 #include "sdk/session/session.h"
-#include "sdk/text/intervals.h"
 
 namespace kvw1z {
 namespace {
@@ -23,13 +21,5 @@ bool LoadKeywordDictionary(const SysFileIn& file) {
 }
 
 void FreeKeywordDictionary() { g_KwList.Clear(); }
-
-bool KwUsesCodedCompanion(int kwIndex) {
-  const int kwNo = AttrOf(kwIndex).kwNo;
-  const ValueType dataType = GetKeywordDataType(kwIndex);
-  if (dataType == kTypeCode && kwNo != kw::Relationship) return true;
-  return dataType != kTypeNone && Between(4, 7).Contains(GetKeywordDisplayType(kwIndex)) &&
-         kwNo != 12849 && kwNo != 23210;
-}
 
 }  // namespace kvw1z

@@ -30,7 +30,7 @@ inline bool IsCurrentKw(int kwIndex) { return g_KwList.IsCurrent(kwIndex); }
 inline ValueType GetKeywordDisplayType(int kwIndex) { return g_KwList.DisplayType(kwIndex); }
 inline ValueType GetKeywordDataType(int kwIndex) { return g_KwList.DataType(kwIndex); }
 // The code of a specifier goes into the companion, and the text into the value.
-bool KwUsesCodedCompanion(int kwIndex);
+inline bool KwUsesCodedCompanion(int kwIndex) { return g_KwList.UsesCodedCompanion(kwIndex); }
 
 // A keyword in no table group is a range of its own.
 inline KwRange GetGroupRange(int kwIndex) { return g_KwList.GroupRange(kwIndex); }

@@ -5,8 +5,6 @@
 namespace kvw1z {
 namespace {
 
-constexpr int kFirstCodeKeyword = 700;
-
 constexpr HeaderField Unmarked(HeaderField field) {
   field.markNo = 0;
   return field;
@@ -26,7 +24,7 @@ std::vector<HeaderField> LoadedFields(const PermRecHeader& header, ReturnType ty
 HeaderValue ValueOf(const PermRecHeader& header, const HeaderField& from) {
   const std::string_view text = header.Text(from);
   HeaderValue value{from.kwNo,
-                    std::string(from.kwNo < kFirstCodeKeyword ? TrimRight(text) : text),
+                    std::string(from.kwNo < kFirstHeaderCodeKeyword ? TrimRight(text) : text),
                     {},
                     header.IsMarked(from)};
   if (from.kwNo == field::Relationship.kwNo)

@@ -33,10 +33,13 @@ inline constexpr HeaderField TrustProvince{30010, 108, 2};
 
 }  // namespace field
 
+// The header keywords before this one hold texts.
+inline constexpr int kFirstHeaderCodeKeyword = 700;
+
 // A header keyword's value, which stands in row 1.
 struct HeaderValue {
   int kwNo = 0;
-  std::string value;      // a text without its padding; a code (keywords from 700) as it is stored
+  std::string value;      // a text without its padding; a code as it is stored
   std::string companion;  // of keyword 705: the client number of the partner or parent, or 0
   bool marked = false;
 };

@@ -1,5 +1,7 @@
 #include "platform/kvwflat/value_text.h"
 
+#include <span>
+
 #include "platform/os/ascii.h"
 #include "platform/os/numbers.h"
 
@@ -83,6 +85,17 @@ bool AppendLongName(BodyWriter& body, const ValueText& name, QueryPlace place) {
     piece.clear();
   }
   return false;
+}
+
+std::string JoinLongName(const KwRecordBody& body, size_t& offset) {
+  std::string text(body.At(offset).text);
+  for (const int kwNo : std::span(kNamePieceKeywords).subspan(1)) {
+    const size_t next = body.NextOffset(offset);
+    if (body.At(next).kwNo != kwNo) break;
+    text += body.At(next).text;
+    offset = next;
+  }
+  return text;
 }
 
 std::string ComposeCodedText(int code, std::string_view text) {

@@ -49,6 +49,9 @@ inline constexpr size_t kNamePieceLength = 60;
 bool AppendLongName(BodyWriter& body, const ValueText& name,
                     QueryPlace place = QueryPlace::kOwnAnnotation);
 
+// The text of the name whose first piece is at `offset`, which moves on to its last piece.
+std::string JoinLongName(const KwRecordBody& body, size_t& offset);
+
 // The display form of a coded value: a code that carries a text of its own, as "other" codes do.
 struct CodedText {
   int code = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "platform/kvwflat/header_keywords.h"
 #include "platform/kvwkw/kw_list_reader.h"
 #include "platform/os/ascii.h"
 
@@ -77,6 +78,13 @@ int CKwList::IsForName(std::string_view name) const {
     return NameComesBefore(KeyWord(kwIndex), name);
   });
   return found != byName_.end() && EqualsIgnoringCase(KeyWord(*found), name) ? *found : -1;
+}
+
+bool CKwList::UsesCodedCompanion(int kwIndex) const {
+  const int kwNo = Attr(kwIndex).kwNo;
+  if (DataType(kwIndex) == kTypeCode && kwNo != field::Relationship.kwNo) return true;
+  const bool isNumeric = DisplayType(kwIndex) >= 4 && DisplayType(kwIndex) <= 7;
+  return DataType(kwIndex) != kTypeNone && isNumeric && !IsAmong(kwNo, {12849, 23210});
 }
 
 bool CKwList::IsGroupHead(int kwIndex) const {

@@ -73,6 +73,8 @@ class CKwList {
   // Of the value text and of the companion text, with the exceptions of particular keywords.
   ValueType DisplayType(int kwIndex) const { return At(kwIndex).displayType; }
   ValueType DataType(int kwIndex) const { return At(kwIndex).dataType; }
+  // The code of a specifier goes into the companion, and the text into the value.
+  bool UsesCodedCompanion(int kwIndex) const;
 
   // The bit that stands for the tax year among the year bits of keywords and codes.
   unsigned YearMask() const { return yearMask_; }
