@@ -74,7 +74,7 @@ typedef int32_t SdkResult;
 #define KVW1Z_E_BUFFER_TOO_SMALL ((SdkResult)0x80041020)
 /* No record could be made for a new family. */
 #define KVW1Z_E_CREATE_FAMILY ((SdkResult)0x80041022)
-/* The family has a spouse already, or the new member's number was taken five times in a row. */
+/* The family has a spouse already. */
 #define KVW1Z_E_MEMBER_CONFLICT ((SdkResult)0x80041023)
 
 /* Of XML requests and responses. */
@@ -234,7 +234,7 @@ KVW1Z_API SdkResult KVW1Z_UpdateClientInfoUsingRequestBuffer(const char* familyP
 
 /* Writes the numbers of the clients with a SIN, separated by commas; the empty text when there is
  * none. The SIN may have a separator after its third and sixth digits. A `clientCode` that is
- * neither null nor empty must match too. The buffer needs one byte more than the text and its NUL.
+ * neither null nor empty must match too. The buffer needs two bytes beyond the text and its NUL.
  *
  * Results: KVW1Z_E_BAD_PARAM, KVW1Z_E_BAD_SIN, KVW1Z_E_NO_DATABASE, KVW1Z_E_DATABASE, and
  * KVW1Z_E_BUFFER_TOO_SMALL for more than 1000 clients or a short buffer, which then holds the
@@ -252,7 +252,8 @@ KVW1Z_API SdkResult KVW1Z_GetFamilyFilenameForClientID(const char* clientText, c
  * tax year (KVW1Z_FAMILY_PATH_SIZE bytes) and the client number (KVW1Z_CLIENT_NUMBER_SIZE bytes).
  * The family file appears with the first update. A null name is empty. Exclusive.
  *
- * Results: KVW1Z_E_NO_DATABASE, KVW1Z_E_CREATE_FAMILY, KVW1Z_E_DATABASE. */
+ * Results: KVW1Z_E_NO_DATABASE, KVW1Z_E_BAD_PARAM, KVW1Z_E_CREATE_FAMILY, KVW1Z_E_DATABASE, and
+ * KVW1Z_E_FILE_PATH when the client was entered but the path does not fit. */
 KVW1Z_API SdkResult KVW1Z_CreateEmptyFamily(char* familyPath, char* clientNumber,
                                             const char* lastName, const char* firstName);
 
