@@ -1,5 +1,6 @@
 // The exported calls that open and close a session.
 #include "kvw1z/kvw1z.h"
+#include "platform/kvwflat/kv_db.h"
 #include "platform/kvwutil/kvwutil.h"
 #include "sdk/exports/frame.h"
 #include "sdk/exports/start_up.h"
@@ -36,6 +37,7 @@ int Initialise(const KVW1Z_Init_t* init) {
   if (!TakeSessionValues(init)) return 0;
   g_ProgramVersion = ProgramVersionOf(g_TaxYear);
   SetUtilDataFolder(g_DataFolder);
+  OpenClientDatabase(g_DataFolder, g_ReturnType, g_TaxYear);
   g_SessionOpen = InitSession();
   return 1;
 }
