@@ -8,14 +8,14 @@
 namespace kvw1z {
 namespace {
 
-CodeList ReadList(SectionReader& section) {
+CodeList ReadList(ByteReader& section) {
   const std::string_view record = section.Read(8);
   return {ReadInt<uint16_t>(record, 0), ReadInt<uint16_t>(record, 2) % 10000U,
           ReadInt<uint16_t>(record, 6)};
 }
 
 // Before version 5 a code had 16 bits, and an entry 12 bytes in place of 22.
-CodeListEntry ReadEntry(SectionReader& section, int version) {
+CodeListEntry ReadEntry(ByteReader& section, int version) {
   const int code = version < 5 ? section.Read<uint16_t>() : section.Read<int32_t>();
   const std::string_view rest = section.Read(version < 5 ? 10 : 18);
   return {code, ReadInt<uint8_t>(rest, 0), ReadInt<uint16_t>(rest, 2), ReadInt<uint8_t>(rest, 4),
@@ -28,7 +28,7 @@ size_t TextUnit(int version) {
 }
 
 bool HoldsTextArea(std::string_view texts, size_t offset) {
-  SectionReader section(texts);
+  ByteReader section(texts);
   section.Read(offset);
   section.ReadBlob();
   return section.Ok();
@@ -54,7 +54,7 @@ std::string_view CodeListTables::StoredText(const CodeListEntry& entry) const {
 
 std::optional<CodeListTables> ReadCodeListTables(const SysFileIn& file) {
   CodeListTables tables{.version = file.GetVersion()};
-  SectionReader directory(file.Section(kSectionCodeLists));
+  ByteReader directory(file.Section(kSectionCodeLists));
   tables.lists.resize(directory.Read<uint16_t>());
   tables.entries.resize(directory.Read<uint16_t>());
   const size_t textArea =
@@ -64,7 +64,7 @@ std::optional<CodeListTables> ReadCodeListTables(const SysFileIn& file) {
     if (list.firstEntry + list.entryCount > tables.entries.size()) return std::nullopt;
   }
 
-  SectionReader entries(file.Section(kSectionCodeEntries));
+  ByteReader entries(file.Section(kSectionCodeEntries));
   for (CodeListEntry& entry : tables.entries) entry = ReadEntry(entries, tables.version);
   tables.texts = file.Section(kSectionCodeTexts);
   if (!directory.Ok() || !entries.Ok() || !HoldsTextArea(tables.texts, textArea))

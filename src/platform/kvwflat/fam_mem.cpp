@@ -72,19 +72,19 @@ void CFamMemAllData::Encode(std::string& out) const {
 }
 
 bool CFamMemAllData::DecodeRec(int type, ByteReader& in) {
-  const RecKey key{type, in.TakeInt<uint16_t>()};
-  const std::string_view bytes = in.TakeCounted();
+  const RecKey key{type, in.Read<uint16_t>()};
+  const std::string_view bytes = in.ReadCounted();
   if (!IsNotes(type)) return records_.emplace(key, bytes).second;
   auto notes = CMemRecParaMgr::Decode(bytes);
   return notes && notes_.emplace(key, std::move(*notes)).second;
 }
 
 std::optional<CFamMemAllData> CFamMemAllData::Decode(ByteReader& in) {
-  CFamMemAllData member{in.TakeInt<int32_t>(), static_cast<MemberRole>(in.TakeInt<uint8_t>()),
-                        in.TakeInt<int32_t>()};
-  for (int type = 0; (type = in.TakeInt<uint16_t>()) != kEndOfMember;)
+  CFamMemAllData member{in.Read<int32_t>(), static_cast<MemberRole>(in.Read<uint8_t>()),
+                        in.Read<int32_t>()};
+  for (int type = 0; (type = in.Read<uint16_t>()) != kEndOfMember;)
     if (!member.DecodeRec(type, in)) return std::nullopt;
-  if (!in || member.clientNum_ <= 0) return std::nullopt;
+  if (!in.Ok() || member.clientNum_ <= 0) return std::nullopt;
   return member;
 }
 

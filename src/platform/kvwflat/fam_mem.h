@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/kvwflat/byte_reader.h"
 #include "platform/kvwflat/kv_db_rec.h"
 #include "platform/kvwflat/paragraphs.h"
 #include "platform/kvwflat/record_headers.h"
+#include "platform/os/byte_reader.h"
 #include "platform/os/product.h"
 
 namespace kvw1z {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/kvwflat/byte_reader.h"
+#include "platform/os/byte_reader.h"
 #include "platform/os/crc32.h"
 
 namespace kvw1z {
@@ -34,16 +34,16 @@ std::string EncodeFamily(const FamilyImage& family) {
 
 FlatResult<FamilyImage> DecodeFamily(std::string_view file) {
   ByteReader in(CheckedContent(file));
-  if (in.Take(kMagic.size()) != kMagic || in.TakeInt<uint16_t>() != kFormatVersion)
+  if (in.Read(kMagic.size()) != kMagic || in.Read<uint16_t>() != kFormatVersion)
     return FlatError::kDamaged;
-  if (in.TakeInt<uint32_t>() != kPasswordTag) return FlatError::kPassword;
-  FamilyImage family{static_cast<ReturnType>(in.TakeInt<uint16_t>()), in.TakeInt<int32_t>()};
-  while (!in.AtEnd()) {
+  if (in.Read<uint32_t>() != kPasswordTag) return FlatError::kPassword;
+  FamilyImage family{static_cast<ReturnType>(in.Read<uint16_t>()), in.Read<int32_t>()};
+  while (!in.Rest().empty()) {
     auto member = CFamMemAllData::Decode(in);
     if (!member) return FlatError::kDamaged;
     family.members.push_back(std::move(*member));
   }
-  if (!in) return FlatError::kDamaged;
+  if (!in.Ok()) return FlatError::kDamaged;
   return family;
 }
 

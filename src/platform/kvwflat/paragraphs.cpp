@@ -1,7 +1,7 @@
 #include "platform/kvwflat/paragraphs.h"
 
-#include "platform/kvwflat/byte_reader.h"
 #include "platform/os/ascii.h"
+#include "platform/os/byte_reader.h"
 
 namespace kvw1z {
 namespace {
@@ -50,13 +50,13 @@ std::string CMemRecParaMgr::Encode() const {
 std::optional<CMemRecParaMgr> CMemRecParaMgr::Decode(std::string_view record) {
   CMemRecParaMgr notes;
   ByteReader in(record);
-  while (!in.AtEnd()) {
-    CPara& para = notes.paras_[{in.TakeInt<uint16_t>(), in.TakeInt<uint16_t>()}];
-    para.wrapWidth = in.TakeInt<int32_t>();
-    para.flags = in.TakeInt<int32_t>();
-    para.text = in.TakeCounted();
+  while (!in.Rest().empty()) {
+    CPara& para = notes.paras_[{in.Read<uint16_t>(), in.Read<uint16_t>()}];
+    para.wrapWidth = in.Read<int32_t>();
+    para.flags = in.Read<int32_t>();
+    para.text = in.ReadCounted();
   }
-  if (!in) return std::nullopt;
+  if (!in.Ok()) return std::nullopt;
   return notes;
 }
 

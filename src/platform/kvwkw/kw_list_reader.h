@@ -25,7 +25,7 @@ class KwListReader {
   bool ReadLinkedOptions();
   bool ReadIndexTable(std::vector<int16_t>& indices);
 
-  SectionReader section_;
+  ByteReader section_;
   int version_;
   CKwList& list_;
   size_t count_ = 0;

@@ -8,14 +8,6 @@
 
 namespace kvw1z {
 
-std::string_view SectionReader::Read(size_t length) {
-  ok_ = ok_ && length <= rest_.size();
-  if (!ok_) return {};
-  const std::string_view bytes = rest_.substr(0, length);
-  rest_.remove_prefix(length);
-  return bytes;
-}
-
 bool SysFileIn::Init(const std::string& path) {
   const FileContent file = ReadFile(path);
   *this = {};
@@ -23,7 +15,7 @@ bool SysFileIn::Init(const std::string& path) {
 }
 
 bool SysFileIn::Parse(std::string_view bytes) {
-  SectionReader file(bytes);
+  ByteReader file(bytes);
   if (file.Read(kSysFileTag.size()) != kSysFileTag) return false;
   if (const auto checksum = file.Read<uint32_t>(); checksum != Crc32(file.Rest())) return false;
 

@@ -1,12 +1,11 @@
 // The container of the system files: numbered sections behind a checksum (docs/formats.md).
 #pragma once
 
-#include <concepts>
 #include <map>
 #include <string>
 #include <string_view>
 
-#include "platform/os/bytes.h"
+#include "platform/os/byte_reader.h"
 
 namespace kvw1z {
 
@@ -18,28 +17,6 @@ enum SysFileSection : int {
   kSectionCodeLists = 6,
   kSectionCodeEntries = 7,
   kSectionCodeTexts = 8,
-};
-
-// Reads bytes in sequence. A read beyond the end gives nothing and spoils the reader for good, so
-// one test of Ok() after the last read is enough.
-class SectionReader {
- public:
-  explicit SectionReader(std::string_view bytes) : rest_(bytes) {}
-
-  bool Ok() const { return ok_; }
-  std::string_view Rest() const { return rest_; }
-  std::string_view Read(size_t length);
-
-  template <std::integral T>
-  T Read() {
-    return ReadInt<T>(Read(sizeof(T)), 0);
-  }
-  // Bytes that follow their 16-bit length.
-  std::string_view ReadBlob() { return Read(Read<uint16_t>()); }
-
- private:
-  std::string_view rest_;
-  bool ok_ = true;
 };
 
 class SysFileIn {

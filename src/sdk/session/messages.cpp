@@ -17,7 +17,7 @@ std::vector<uint16_t> g_MsgOffsets;  // by message number; 0 for no text
 }  // namespace
 
 bool LoadMessageTable(const SysFileIn& file) {
-  SectionReader section(file.Section(kSectionMessages));
+  ByteReader section(file.Section(kSectionMessages));
   const size_t textsSize = section.Read<uint16_t>();
   g_MsgOffsets.resize(section.Read<uint16_t>());
   g_MsgTexts = section.Read(textsSize);
