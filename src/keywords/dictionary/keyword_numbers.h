@@ -7,6 +7,8 @@ namespace kvw1z::kw {
 inline constexpr int Name = 102;  // of a corporation, trust or partnership
 inline constexpr int UserCode = 106;
 inline constexpr int Language = 704;
+inline constexpr int YearBitCommand = 10026;
+inline constexpr int ReturnStatus = 12502;
 
 // T1.
 inline constexpr int LastName = 102;
@@ -18,6 +20,7 @@ inline constexpr int Province = 703;
 inline constexpr int Relationship = 705;
 inline constexpr int StatusChange = 12100;
 inline constexpr int StatusChangeDate = 12101;
+inline constexpr int MemberBitCommand = 12212;
 inline constexpr int ClientCode = 12833;
 
 // T2 and T5013.

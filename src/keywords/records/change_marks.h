@@ -6,4 +6,7 @@ namespace kvw1z {
 // it which status bits and calculation results are stale.
 void MarkKeywordChanged(int kwIndex);
 
+// The update has changed a keyword on which the calculation depends.
+bool CalcResultsAreStale();
+
 }  // namespace kvw1z

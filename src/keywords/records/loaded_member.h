@@ -1,17 +1,14 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include "platform/kvwflat/record_headers.h"
 
 namespace kvw1z {
 
-// What a member's records hold besides keyword values. The load hands it to the save, which keeps
-// it current, so that a further save continues from it.
+// The headers of a member's records. The load hands them to the save, which keeps them current, so
+// that a further save continues from them.
 struct LoadedMember {
-  std::string permHeader;
-  uint32_t yearStatus = 0;
-  uint16_t yearHeaderLowBits = 0;
-  bool statusBit10 = false;  // of the member status word, in plan 0
+  PermRecHeader permHeader{};
+  YearRecHeader yearHeader;  // of the member's own year record, never of one rolled forward
 };
 
 }  // namespace kvw1z

@@ -26,11 +26,7 @@ struct ClientCtx {
   bool newMember = false;  // never saved by this library
   bool singleMemberFamily = false;
 
-  int recordStamp = 0;
-  int saveCounter = 0;
-  std::string userCode;
-  uint8_t oldYearBits = 0;
-
+  uint32_t oldYearBits = 0;  // bits 2 and 7 of the loaded year status word, until a change
   unsigned changedFlags = 0;
   bool checkRunStarted = false;
   bool listBEmpty = false;

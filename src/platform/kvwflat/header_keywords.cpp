@@ -5,18 +5,13 @@
 namespace kvw1z {
 namespace {
 
-constexpr HeaderField Unmarked(HeaderField field) {
-  field.markNo = 0;
-  return field;
-}
-
 std::vector<HeaderField> LoadedFields(const PermRecHeader& header, ReturnType type) {
   using namespace field;
   if (type == RT_T1)
     return {LastName, FirstName, Sin,      BirthDate,    MaritalStatus,
             Kw702,    Province,  Language, Relationship, Kw706};
   if (type == RT_T3) return {Kw706, Name, Language};
-  if (header.HasNameFlag(kNameIsKw103)) return {Kw706, Unmarked(NameKw103), Language};
+  if (header.HasNameFlag(kNameIsKw103)) return {Kw706, NameKw103, Language};
   if (header.HasNameFlag(kNameInBody)) return {Kw706, Language};
   return {Kw706, Name, Language};
 }

@@ -30,6 +30,14 @@ unsigned MarkBit(const HeaderField& field) { return 1U << ((field.markNo - 1) % 
 
 }  // namespace
 
+bool IsWholePermRec(std::string_view record) {
+  return record.size() == kPermHeaderSize + PermRecBody(record).size();
+}
+
+bool IsWholeYearRec(std::string_view record) {
+  return record.size() == kYearHeaderSize + YearRecBody(record).size();
+}
+
 std::string_view PermRecBody(std::string_view record) {
   return Slice(record, kPermHeaderSize, kPermBodyCapacity);
 }

@@ -26,6 +26,10 @@ inline constexpr size_t kPermBodyCapacity = 7850;
 inline constexpr size_t kYearHeaderSize = 20;
 inline constexpr size_t kYearBodyCapacity = 32000;
 
+// The record has its whole header, and no more of a body than the capacity allows.
+bool IsWholePermRec(std::string_view record);
+bool IsWholeYearRec(std::string_view record);
+
 // What follows the header, as far as the capacity goes; empty for a record without a body.
 std::string_view PermRecBody(std::string_view record);
 std::string_view YearRecBody(std::string_view record);

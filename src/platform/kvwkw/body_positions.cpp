@@ -1,6 +1,7 @@
 #include "platform/kvwkw/body_positions.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/kvwflat/record_body.h"
 #include "platform/kvwkw/kw_list.h"
@@ -27,6 +28,14 @@ void BodyPositions::PassControlRecord(int number) {
   if (groupBoundary) groupRow_ = 0;
   if (instanceEnds) linkSlot_ = 0;
   if (instanceEnds || number == kCtlLinkedStart) linkedRow_ = 0;
+  if (number == kCtlLinkedStart) interrupted_ = lastKeyword_;
+  if (number == kCtlLinkedEnd) ResumeAfterInstance();
+}
+
+// The columns and further sub-rows of a linking value stand behind its instance.
+void BodyPositions::ResumeAfterInstance() {
+  lastKeyword_ = std::exchange(interrupted_, std::nullopt);
+  if (lastKeyword_) lastRow_ = lastKeyword_->row;
 }
 
 std::optional<KwPos> BodyPositions::PlaceKeyword(int kwNo) {

@@ -38,6 +38,7 @@ class BodyPositions {
 
  private:
   void PassControlRecord(int number);
+  void ResumeAfterInstance();
   std::optional<KwPos> PlaceKeyword(int kwNo);
   int NextRow(int kwIndex);
   int NextGroupRow(int kwIndex);
@@ -46,6 +47,7 @@ class BodyPositions {
   const CKwList& list_;
   const PlacedValues& placed_;
   std::optional<KwPos> lastKeyword_;
+  std::optional<KwPos> interrupted_;  // the last keyword before the instance being read
   int lastRow_ = 0;
   int lastGroupId_ = 0;
   int groupRow_ = 0;

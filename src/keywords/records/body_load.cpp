@@ -1,0 +1,115 @@
+#include "keywords/records/body_load.h"
+
+#include "keywords/dictionary/code_lists.h"
+#include "keywords/dictionary/dictionary.h"
+#include "keywords/records/reader/factory.h"
+#include "keywords/store/queries.h"
+#include "keywords/store/value_table.h"
+#include "platform/kvwflat/value_text.h"
+#include "platform/kvwkw/body_positions.h"
+#include "platform/os/numbers.h"
+#include "sdk/session/session.h"
+#include "sdk/text/words.h"
+
+namespace kvw1z {
+namespace {
+
+constexpr int kFirstVersionWithDefaultCode = 1011;
+constexpr int kNoteNumberBits = 0x1F;
+
+// The records 9991 and 9992 carry what the header has no room for.
+void AnnotateHeaderKeyword(const KwRecord& record) {
+  const KwDataItem* item = KwFirstNode(ToInt(record.text));
+  if (!item) return;
+  if (record.kwNo == kCtlHeaderQuery)
+    KwEdit(*item).questionMark = true;
+  else
+    KwEdit(*item).noteNo = ToInt(SkipWord(record.text)) & kNoteNumberBits;
+}
+
+bool IsUnlistedReturnStatus(int kwIndex, std::string_view value) {
+  return AttrOf(kwIndex).kwNo == kw::ReturnStatus && GetKeywordDisplayType(kwIndex) == kTypeCode &&
+         !value.empty() &&
+         FormatCodedValue(kw::ReturnStatus, ToInt(value), false).status == CodeStatus::kUnlisted;
+}
+
+// The body has the last word on these two, which the header holds as well.
+bool ReplacesHeaderValue(const KwPos& pos) {
+  return g_ReturnType == RT_T1 &&
+         IsOneOf(AttrOf(pos.kwIndex).kwNo, {kw::MaritalStatus, kw::Province});
+}
+
+class BodyLoader final : PlacedValues {
+ public:
+  explicit BodyLoader(int recVersion) : recVersion_(recVersion) {}
+
+  void Load(const KwRecord& record);
+  // A linked instance came after the link slots had run out.
+  bool LostInstance() const { return lostInstance_; }
+
+ private:
+  int MaxRow(int kwIndex) const override { return KwGroupMaxRow(kwIndex); }
+  int MaxSubRow(int kwIndex, int row) const override { return KwMaxSubRow(kwIndex, row); }
+
+  void LoadValue(KwPos pos, std::string_view recordText);
+  std::string_view CompanionOf(const ValueText& text, const KwPos& pos) const;
+
+  int recVersion_;
+  BodyPositions positions_{g_KwList, *this};
+  bool outOfSlots_ = false;
+  bool lostInstance_ = false;
+};
+
+void BodyLoader::Load(const KwRecord& record) {
+  if (const std::optional<KwPos> pos = positions_.Next(record.kwNo))
+    LoadValue(*pos, record.text);
+  else if (record.kwNo == kCtlHeaderQuery || record.kwNo == kCtlHeaderNote)
+    AnnotateHeaderKeyword(record);
+  else if (record.kwNo == kCtlLinkedStart && outOfSlots_)
+    lostInstance_ = true;
+}
+
+void BodyLoader::LoadValue(KwPos pos, std::string_view recordText) {
+  const ValueText text = SplitValueText(recordText, GetKeywordDataType(pos.kwIndex) != kTypeNone);
+  if (IsUnlistedReturnStatus(pos.kwIndex, text.value)) return;
+  const bool replaces = ReplacesHeaderValue(pos);
+  if (replaces) pos.row = pos.subRow = 1;
+
+  KwDataItem item = KwNewItem(pos, text.value, CompanionOf(text, pos),
+                              text.marked ? ValueState::kMarked : ValueState::kPlain);
+  item.noteNo = text.noteNo;
+  item.exclMark = text.exclMark;
+  item.questionMark = text.questionMark;
+  if (AttrOf(pos.kwIndex).Has(kFlagLinking)) {
+    positions_.SetLinkSlot(item.linkSlot);
+    outOfSlots_ = item.linkSlot == 0 && LinkOf(pos.kwIndex) != nullptr;
+  }
+  (replaces ? KwReplace : KwInsert)(std::move(item));
+}
+
+// A main value that was stored without its code has code 1.
+std::string_view BodyLoader::CompanionOf(const ValueText& text, const KwPos& pos) const {
+  if (GetKeywordDataType(pos.kwIndex) != kTypeCode || pos.column != 0)
+    return text.companion.value_or("");
+  const bool lacksCode = !text.companion || (text.companion->empty() && !text.value.empty() &&
+                                             recVersion_ >= kFirstVersionWithDefaultCode);
+  return lacksCode ? "1" : *text.companion;
+}
+
+}  // namespace
+
+bool ReadKwRecBuffer(int recVersion, std::string_view body, size_t capacity,
+                     std::vector<int>* codeList) {
+  if (body.empty()) return true;
+  const std::unique_ptr<KwRdr> reader = CreateKwRdr(recVersion, body, capacity);
+  const bool passesCodes = codeList != nullptr && g_ReturnType != RT_T1;
+  if (passesCodes) reader->SetCodeList(*codeList);
+  reader->PreScan();
+
+  BodyLoader loader(recVersion);
+  while (const std::optional<KwRecord> record = reader->NextRec()) loader.Load(*record);
+  if (passesCodes) *codeList = reader->GetCodeList();
+  return !reader->Failed() && !loader.LostInstance();
+}
+
+}  // namespace kvw1z

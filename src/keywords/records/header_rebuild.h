@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/kvwflat/record_body.h"
+#include "platform/kvwflat/record_headers.h"
+
+namespace kvw1z {
+
+// Brings the header's keywords and stamps up to date with the store; the other bytes stay as they
+// are. The note numbers and query marks of those keywords go to the end of `permBody`. When the
+// relationship makes head and spouse change places, they do so in the client context.
+void StorePermHeaderKws(PermRecHeader& header, BodyWriter& permBody);
+
+}  // namespace kvw1z
