@@ -24,7 +24,7 @@ inline NoteCtx g_NoteCtx;
 // stands for it: its number and its title. Nothing when there is no such paragraph to be had.
 std::optional<std::string> NoteSetText(int kwIndex, int instance, std::string_view text);
 
-// For a stored value that is about to go: its paragraphs are marked for deletion, unless another
+// For a stored value that is about to go: its paragraphs are deleted, unless another
 // value of the keyword refers to the same number.
 void KwReleaseNote(const KwDataItem& item);
 
