@@ -44,7 +44,7 @@ void Chk::CheckRequiredKw(int kwNo, int message) {
   const int kwIndex = FindKeywordIndex(kwNo);
   if (!KwIsAvailable(kwIndex) || !AttrOf(kwIndex).InGroup()) return;
   for (const KwDataItem& head : ValuesOfIndex(GetGroupFirstIndex(kwIndex)))
-    if (head.Code() == 0 || OptionAllowsCode(kwIndex, head.Code()))
+    if (head.Code() == 0 || OptionRequiresCode(kwIndex, head.Code()))
       RequireInRow(kWarning2, head, kwNo, message);
 }
 

@@ -47,9 +47,13 @@ inline const KwLink* LinkOf(int kwIndex) { return g_KwList.Link(kwIndex); }
 // Bit 0 stands for every jurisdiction.
 inline uint32_t JurisdictionMaskOf(int kwIndex) { return g_KwList.JurisdictionMask(kwIndex); }
 
-// Whether the keyword's option bytes allow a selector code of 1 or more, and whether its
-// linked-option bytes allow a link's selector of 1 or more. Without such bytes, all are allowed.
+// Whether the keyword's option bytes allow it under a selector code, or call for it, and whether
+// its linked-option bytes allow a link's selector. A code outside the bytes does not restrict a
+// keyword and does not call for it; a keyword without bytes goes with every code.
 inline bool OptionAllowsCode(int kwIndex, int code) { return g_KwList.AllowsCode(kwIndex, code); }
+inline bool OptionRequiresCode(int kwIndex, int code) {
+  return g_KwList.IsCalledForByCode(kwIndex, code);
+}
 inline bool OptionAllowsLinkSelector(int kwIndex, int selector) {
   return g_KwList.AllowsLinkSelector(kwIndex, selector);
 }

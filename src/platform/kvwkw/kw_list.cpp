@@ -99,16 +99,22 @@ const KwLink* CKwList::Link(int kwIndex) const {
 }
 
 bool CKwList::AllowsCode(int kwIndex, int code) const {
-  return OptionAllows(Attr(kwIndex).optionIndex, code);
+  return Option(Attr(kwIndex).optionIndex, code).value_or(true);
+}
+
+bool CKwList::IsCalledForByCode(int kwIndex, int code) const {
+  return Option(Attr(kwIndex).optionIndex, code).value_or(false);
 }
 
 bool CKwList::AllowsLinkSelector(int kwIndex, int selector) const {
-  return OptionAllows(At(kwIndex).linkedOptionIndex, selector);
+  return Option(At(kwIndex).linkedOptionIndex, selector).value_or(true);
 }
 
-bool CKwList::OptionAllows(size_t optionIndex, int code) const {
+std::optional<bool> CKwList::Option(size_t optionIndex, int code) const {
   if (optionIndex == 0) return true;
-  return code >= 1 && code <= kMaxOptionCode && CharAt(optionBytes_, optionIndex + code - 2) != 0;
+  if (code < 1 || code > kMaxOptionCode) return std::nullopt;
+  const size_t at = optionIndex + code - 2;
+  return at < optionBytes_.size() ? std::optional(optionBytes_[at] != 0) : std::nullopt;
 }
 
 void CKwList::Require(int kwIndex, int level) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -95,9 +96,10 @@ class CKwList {
   const KwLink* Link(int kwIndex) const;
   // Bit 0 stands for every jurisdiction.
   uint32_t JurisdictionMask(int kwIndex) const { return At(kwIndex).jurisdictionMask; }
-  // Whether the keyword's option bytes, or its linked-option bytes, allow a code of 1 or more. A
-  // keyword without such bytes allows every code.
+  // By the keyword's option bytes, or its linked-option bytes. A keyword without such bytes goes
+  // with every code. A code that has no byte among them is allowed, but calls for nothing.
   bool AllowsCode(int kwIndex, int code) const;
+  bool IsCalledForByCode(int kwIndex, int code) const;
   bool AllowsLinkSelector(int kwIndex, int selector) const;
 
   // Gives the keyword this required level, and takes away kFlagKeepsResults.
@@ -119,7 +121,7 @@ class CKwList {
   const Keyword& At(int kwIndex) const {
     return static_cast<size_t>(kwIndex) < keywords_.size() ? keywords_[kwIndex] : kNoKeyword;
   }
-  bool OptionAllows(size_t optionIndex, int code) const;
+  std::optional<bool> Option(size_t optionIndex, int code) const;
   void FindGroups();
   bool LinksAreSound() const;
 
