@@ -7,12 +7,37 @@
 
 #include "keywords/records/reader/actions.h"
 #include "keywords/records/reader/groups.h"
+#include "support/test_session.h"
 #include "table_reader.h"
 
 namespace kvw1z {
 namespace {
 
 using namespace std::string_literals;
+
+class TracingReader : public KwRdr {
+ public:
+  using KwRdr::KwRdr;
+  std::string trace;
+
+ private:
+  void PreScanRec() override { trace += 'P'; }
+  void PreScanOtherRec() override { trace += 'p'; }
+  void ConvertRec() override {
+    static const RuleTable<TracingReader> kRules = {{1, {}, &TracingReader::TraceConversion},
+                                                    {1, {}, Drop()}};
+    kRules.Apply(*this);
+  }
+  void ConvertOtherRec() override { trace += 'c'; }
+  void TraceConversion() { trace += 'C'; }
+};
+
+TEST(KwRdr, KeywordsOfOtherYearsAndUnknownOnesTakeTheOtherRules) {
+  const TestSession session(RT_T1, 2024, "1\n2 years=..2020\n");
+  TracingReader reader({BodyOf({{9998, ""}, {1, ""}, {9951, ""}, {2, ""}, {3, ""}}), 32000});
+  ReadAll(reader);
+  EXPECT_EQ(reader.trace, "pPppCcc");
+}
 
 TEST(KwRdr, ReadsCutAndOverlongRecordsAsFarAsTheyGo) {
   const struct {
