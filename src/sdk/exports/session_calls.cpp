@@ -25,6 +25,7 @@ bool TakeSessionValues(const KVW1Z_Init_t* init) {
   if (folder.size() > kMaxDataFolderLength) return false;
   if (folder.size() > 1 && folder.ends_with('\\')) folder.remove_suffix(1);
 
+  CloseClientDatabase();  // it belongs to the values that go
   g_DataFolder = folder;
   g_ReturnType = init->returnType == 0 ? RT_T1 : static_cast<ReturnType>(init->returnType);
   g_TaxYear = init->taxYear;
@@ -37,7 +38,8 @@ int Initialise(const KVW1Z_Init_t* init) {
   if (!TakeSessionValues(init)) return 0;
   g_ProgramVersion = ProgramVersionOf(g_TaxYear);
   SetUtilDataFolder(g_DataFolder);
-  OpenClientDatabase(g_DataFolder, g_ReturnType, g_TaxYear);
+  if (g_ReturnType >= RT_T1 && g_ReturnType <= RT_T5013)
+    OpenClientDatabase(g_DataFolder, g_ReturnType, g_TaxYear);
   g_SessionOpen = InitSession();
   return 1;
 }

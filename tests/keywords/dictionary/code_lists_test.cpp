@@ -1,0 +1,113 @@
+#include "keywords/dictionary/code_lists.h"
+
+#include <gtest/gtest.h>
+
+#include "keywords/dictionary/code_text.h"
+#include "support/test_session.h"
+#include "sysfiles/container.h"
+
+namespace kvw1z {
+namespace {
+
+using namespace std::string_literals;
+
+constexpr char kDictionary[] = R"*(
+  10 code list=60
+  11 code
+  12 code list=240
+  list 60 default=3
+    1 "Québec #1 {year}-1"  single-use
+    2 "(ontario)"
+    3 "Other"
+  end)*";
+
+TEST(CodeText, ExpandsItsMarks) {
+  const struct {
+    const char* stored;
+    const char* shown;
+    bool isQuebec;
+  } cases[] = {
+      {"Taxes for \x98+1", "Taxes for 2024"},
+      {"\x98/-2 \x98-2 plan \x98-", "2023-2 2021 plan 2023-"},
+      {"Amount~P extra~/P due", "Amount due"},
+      {"Amount~p extra", "Amount"},
+      {"A~Pb~Ec", "A~Pbc"},
+      {"A~/Eb~x~", "Ab~x~"},
+      {"A~/Pb~Pc", "A~/Pb~Pc"},
+      {"Tax<Q (Quebec)/> due<Q!/>", "Tax (Quebec) due!", true},
+      {"Tax<Q (Quebec)/> due<Q!/>", "Tax due"},
+      {"Tax<Q open", "Tax<Q open"},
+      {"@caf\x82@  ", "caf\xE9@"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ExpandCodeText(c.stored, 2023, c.isQuebec), c.shown);
+}
+
+TEST(CodeLists, FormatsCodedValues) {
+  const TestSession session(RT_T1, 2024, kDictionary);
+  using enum CodeStatus;
+  const struct {
+    int kwNo;
+    int code;
+    CodedValue expected;
+  } cases[] = {
+      {10,
+       1,
+       {kListed,
+        "Qu\xE9"
+        "bec #1 2023"}},
+      {10, 3, {kDefault, "Other"}},
+      {10, 4, {kUnlisted, "4"}},
+      {10, 0, {kUnlisted, ""}},
+      {11, 1, {kUnlisted, ""}},
+      {99, 1, {kUnlisted, ""}},
+      {12, 7, {kListed, "7"}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatCodedValue(c.kwNo, c.code, false), c.expected) << c.kwNo << " " << c.code;
+}
+
+TEST(CodeLists, FindsEntriesByCodeAndByText) {
+  const TestSession session(RT_T1, 2024, kDictionary);
+  EXPECT_TRUE(FindCodeListEntry(60, 1)->IsSingleUse());
+  EXPECT_FALSE(FindCodeListEntry(60, 2)->IsSingleUse());
+  for (const int listNo : {-1, 0, 59, 61}) EXPECT_FALSE(CodeListHasCode(1, listNo));
+  EXPECT_EQ(FindCodeListEntryByText(60, "( Ontario)", false), FindCodeListEntry(60, 2));
+  EXPECT_EQ(FindCodeListEntryByText(60, "QUEBEC #1 2023", false), FindCodeListEntry(60, 1));
+  EXPECT_EQ(FindCodeListEntryByText(60, "Ontari", false), nullptr);
+}
+
+TEST(CodeLists, AFirmEditionHasItsOwnLabels) {
+  TestSession session(RT_T1, 2024, kDictionary);
+  session.Configure("quorveltax = yes");
+  EXPECT_EQ(FormatCodedValue(10, 1, false).text, "Tax Vela");
+  EXPECT_EQ(FormatCodedValue(10, 2, false).text, "(ontario)");
+  EXPECT_EQ(FormatCodedValue(10, 3, false).text, "Tax Prep");
+}
+
+TEST(CodeLists, ReadsTheShortRecordsOfVersion2) {
+  const TestSession session(RT_T1, 2024, "10");
+  const sysfiles::Sections sections = {
+      // List 1 has 10003 entries, which are three.
+      {kSectionCodeLists, "\2\0\3\0\3\0"s + std::string(8, '\0') + "\0\0\x13\x27\0\0\7\0"s},
+      // Codes 7, 8 and 9: for every year and single-use, for next year, and for this year.
+      {kSectionCodeEntries,
+       "\7\0\x01\0\1\0\3\0\0\0\0\0"
+       "\x8\0\x40\0\0\0\0\0\0\0\0\0"
+       "\x9\0\x80\0\0\0\0\0\0\0\0\0"s},
+      {kSectionCodeTexts, "abc\0\0"s},
+  };
+  SysFileIn file;
+  ASSERT_TRUE(file.Init(session.CurrentFolder().Write("old", sysfiles::PackSysFile(sections, 2))));
+  ASSERT_TRUE(LoadCodeLists(file));
+
+  const std::vector<CodeListEntry> current = CurrentCodeListEntries(1);
+  ASSERT_EQ(current.size(), 2U);
+  EXPECT_EQ(GetCodeListEntryText(current[0], false), "bc");
+  EXPECT_TRUE(current[0].IsSingleUse());
+  EXPECT_EQ(current[1].code, 9);
+  EXPECT_EQ(GetCodeListDefault(1), 7);
+  EXPECT_TRUE(IsDynamicCodeList(200));
+}
+
+}  // namespace
+}  // namespace kvw1z
