@@ -176,8 +176,8 @@ KVW1Z_API int GetProgramYear(int year, int returnType);
  * These need a session and change nothing on disk. They touch the response file or buffer only
  * when the data could be read.
  *
- * Results: KVW1Z_E_FAMILY_NOT_FOUND, KVW1Z_E_EXPORT_INIT, KVW1Z_E_EXPORT, KVW1Z_E_RESPONSE_WRITE,
- * and from the file forms KVW1Z_E_RESPONSE_FILE_OPEN. */
+ * Results: KVW1Z_E_BAD_PARAM, KVW1Z_E_FAMILY_NOT_FOUND, KVW1Z_E_EXPORT, KVW1Z_E_RESPONSE_WRITE, and
+ * from the file forms KVW1Z_E_RESPONSE_FILE_OPEN. */
 
 /* The members of a T1 family, each with name, SIN, birth date, relation, status and client code,
  * under the root KVPRO_EXPORT_FAMILY_RESPONSE. KVW1Z_E_T1_ONLY in any other session. */
@@ -190,9 +190,11 @@ KVW1Z_API SdkResult KVW1Z_GetFamilyStructureBuffer(const char* familyPath, char*
  *
  *   <REQUEST><CLIENTTEMPLATE><KEYWORDS/><DIAGNOSTICS/></CLIENTTEMPLATE></REQUEST>
  *
- * Further results: KVW1Z_E_BAD_PARAM, KVW1Z_E_CLIENT_NOT_IN_FAMILY, KVW1Z_E_REQUEST_PARSE,
- * KVW1Z_E_REQUEST_NODE. The file form reads its request before anything else, and may give
- * KVW1Z_E_REQUEST_FILE_OPEN or KVW1Z_E_REQUEST_FILE_LENGTH. */
+ * An unknown keyword gets an ERRMSG in place of its values, and does not fail the call.
+ *
+ * Further results: KVW1Z_E_CLIENT_NOT_IN_FAMILY, KVW1Z_E_REQUEST_PARSE, KVW1Z_E_REQUEST_NODE. The
+ * file form reads its request before anything else, and may give KVW1Z_E_REQUEST_FILE_OPEN or
+ * KVW1Z_E_REQUEST_FILE_LENGTH. */
 KVW1Z_API SdkResult KVW1Z_GetClientInfoWithRequestFile(const char* familyPath,
                                                        const char* clientText,
                                                        const char* requestPath,

@@ -15,7 +15,6 @@ namespace kvw1z {
 namespace {
 
 constexpr int kFirstVersionWithDefaultCode = 1011;
-constexpr int kNoteNumberBits = 0x1F;
 
 // The records 9991 and 9992 carry what the header has no room for.
 void AnnotateHeaderKeyword(const KwRecord& record) {

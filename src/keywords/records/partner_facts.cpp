@@ -81,13 +81,13 @@ void ReadFacts(const CFamMemAllData& partner, PartnerFacts& facts) {
 
 // Without its mark. Of a code that carries a text of its own, that text takes the code's place.
 std::string ExtractKw7001Text(KwRecordBody body) {
-  constexpr std::string_view kOwnText = "\xF1  ";
   std::string text(body.Find(7001).value_or("").substr(0, 60));
   if (const size_t mark = text.find(kMarkedByte); mark != std::string::npos) text.erase(mark, 1);
-  const size_t ownText = text.find(kOwnText);
+  const size_t ownText = text.find(kCodedTextSeparator);
   if (ownText == std::string::npos) return text;
   const size_t blank = text.find(' ');
-  return text.substr(0, blank < ownText ? blank : 0) + text.substr(ownText + kOwnText.size());
+  return text.substr(0, blank < ownText ? blank : 0) +
+         text.substr(ownText + kCodedTextSeparator.size());
 }
 
 bool Kw7001Is16(std::string_view permRec) {

@@ -9,8 +9,6 @@ namespace kvw1z {
 namespace {
 
 constexpr size_t npos = std::string_view::npos;
-constexpr int kNoteNumberBits = 0x1F;
-constexpr std::string_view kCodedTextSeparator = "\xF1  ";
 
 void SplitOffCompanion(ValueText& text) {
   const size_t wordEnd = text.value.find(' ', text.value.find_first_not_of(' '));

@@ -11,6 +11,8 @@ namespace kvw1z {
 
 inline constexpr char kMarkedByte = '\xFB';
 inline constexpr char kAnnotationByte = '\xF1';
+inline constexpr std::string_view kCodedTextSeparator = "\xF1  ";
+inline constexpr int kNoteNumberBits = 0x1F;
 
 // Where the first annotation starts; npos when there is none. The annotation byte is also the
 // letter n with a tilde, so it counts only before '&', '!' or '?'.
@@ -60,7 +62,7 @@ struct CodedText {
   bool operator==(const CodedText&) const = default;
 };
 
-// The code, the annotation byte, two blanks and the text.
+// The code, the separator and the text.
 std::string ComposeCodedText(int code, std::string_view text);
 // Nothing for a text of another form.
 std::optional<CodedText> SplitCodedText(std::string_view text);
