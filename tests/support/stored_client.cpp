@@ -74,17 +74,21 @@ group year
   26903 code list=1
   26904 amount companion=code list=1 sub-rows
 end
+27304 code list=1 year
 27325 code list=1 year
 28763 text year
 28765 text year
 30003 date year
 30010 code list=1 year
+30012 text year required=1
+30039 code list=1 year
 30040 date year
 )";
 
-Records RecordsOf(std::string_view body) {
-  Records records;
-  for (const KwRecord& record : KwRecordBody(body)) records.emplace_back(record.kwNo, record.text);
+Recs RecordsOf(std::string_view body) {
+  Recs records;
+  for (const KwRecord& record : KwRecordBody(body))
+    records.push_back({record.kwNo, std::string(record.text)});
   return records;
 }
 
@@ -96,12 +100,6 @@ KvDbRec_t NewRow(int fileId, MemberRole role) {
 }
 
 }  // namespace
-
-std::string BodyOf(const Records& records) {
-  std::string body;
-  for (const auto& [kwNo, text] : records) body += BuildKwRecord(kwNo, text);
-  return body;
-}
 
 StoredClient::StoredClient(ReturnType returnType, int taxYear)
     : session_(returnType, taxYear, kDictionary), id_(NewRow(0, ROLE_HH).clientNum) {
@@ -129,7 +127,10 @@ void StoredClient::Open() {
 }
 
 RecordOutcome StoredClient::TryLoad(int plan, int memberId) {
-  Open();
+  family_.reset();
+  FlatResult<CFamFile> opened = CFamFile::OpenForChange(id_, g_TaxYear);
+  if (!opened) return {"no family"};
+  family_ = std::move(*opened);
   KwTableClear();
   ClientCtxReset();
   const LoadResult result = LoadMemberKwData(*family_, Member(memberId), plan);
@@ -162,9 +163,9 @@ YearRecHeader StoredClient::YearHeader(int plan, int memberId) const {
   return YearRecHeader::Read(Record(kRecYear, plan, memberId));
 }
 
-Records StoredClient::PermBody() const { return RecordsOf(PermRecBody(Record(kRecPermanent))); }
+Recs StoredClient::PermBody() const { return RecordsOf(PermRecBody(Record(kRecPermanent))); }
 
-Records StoredClient::YearBody(int plan) const {
+Recs StoredClient::YearBody(int plan) const {
   return RecordsOf(YearRecBody(Record(kRecYear, plan)));
 }
 
@@ -178,7 +179,7 @@ void StoredClient::WritePermHeader(const PermRecHeader& header) {
   WriteRecord(kRecPermanent, std::string(header.Bytes()));
 }
 
-void StoredClient::WriteYearBody(const Records& records, uint32_t status) {
+void StoredClient::WriteYearBody(const Recs& records, uint32_t status) {
   WriteRecord(kRecYear, YearRecHeader{.dataVersion = g_ProgramVersion, .status = status}.Bytes() +
                             BodyOf(records));
 }

@@ -3,21 +3,18 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "keywords/records/member_load.h"
 #include "keywords/records/member_save.h"
 #include "keywords/store/value.h"
 #include "platform/kvwflat/fam_file.h"
+#include "support/conversion_fixture.h"
 #include "support/test_session.h"
 
 namespace kvw1z {
 
-using Records = std::vector<std::pair<int, std::string>>;
 using Texts = std::vector<std::string>;
-
-std::string BodyOf(const Records& records);
 
 // A new client in a session on a small dictionary, to be loaded, changed and saved.
 class StoredClient {
@@ -40,12 +37,12 @@ class StoredClient {
   std::string Record(int type, int plan = 0, int memberId = 0) const;
   PermRecHeader PermHeader(int memberId = 0) const;
   YearRecHeader YearHeader(int plan = 0, int memberId = 0) const;
-  Records PermBody() const;
-  Records YearBody(int plan = 0) const;
+  Recs PermBody() const;
+  Recs YearBody(int plan = 0) const;
 
   void WriteRecord(int type, const std::string& bytes, int plan = 0, int memberId = 0);
   void WritePermHeader(const PermRecHeader& header);
-  void WriteYearBody(const Records& records, uint32_t status = 2);
+  void WriteYearBody(const Recs& records, uint32_t status = 2);
 
  private:
   void Open();

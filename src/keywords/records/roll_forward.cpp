@@ -24,10 +24,14 @@ bool FilesReturn(const CFamMemAllData& member) {
 }
 
 // Empty when there is none.
-std::string RecordOfYearBefore(int fileId, int memberId) {
-  const FlatResult<CFamFile> family = CFamFile::Load(fileId, g_TaxYear - 1);
+std::string_view HandedOnRecord(const FlatResult<CFamFile>& family, int memberId) {
   const CFamMemAllData* member = family ? family->GetMemberById(memberId) : nullptr;
-  return member ? std::string(member->GetRollForwardRec()) : std::string();
+  return member ? member->GetRollForwardRec() : std::string_view();
+}
+
+RecordOutcome Failure(FlatError error) {
+  return {Format("Could not roll the data of %d forward (error %d)", g_TaxYear - 1,
+                 static_cast<int>(error))};
 }
 
 }  // namespace
@@ -36,16 +40,17 @@ RecordOutcome RollForward(CFamFile& family, CFamMemAllData& member) {
   const std::string_view own = member.GetRec(kRecYear, 0);
   if (!IsNewYearRecord(own) || !FilesReturn(member)) return {};
 
-  std::string previous = RecordOfYearBefore(family.GetFileId(), member.GetClientNum());
+  // A file that cannot be read just now is not a missing one: after a save it would be too late.
+  const FlatResult<CFamFile> yearBefore = CFamFile::Load(family.GetFileId(), g_TaxYear - 1);
+  if (yearBefore.Error() == FlatError::kIo) return Failure(FlatError::kIo);
+  const std::string_view previous = HandedOnRecord(yearBefore, member.GetClientNum());
   if (!IsWholeYearRec(previous) ||
       YearRecHeader::Read(previous).dataVersion < YearRecHeader::Read(own).dataVersion)
     return {};
 
-  member.WriteRec(kRecYear, 0, std::move(previous));
-  if (const FlatError error = family.Commit(); error != FlatError::kNone)
-    return {Format("Could not save the data rolled forward from %d (error %d)", g_TaxYear - 1,
-                   static_cast<int>(error))};
-  return {};
+  member.WriteRec(kRecYear, 0, std::string(previous));
+  const FlatError error = family.Commit();
+  return error == FlatError::kNone ? RecordOutcome() : Failure(error);
 }
 
 }  // namespace kvw1z

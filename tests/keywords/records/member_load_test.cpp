@@ -11,6 +11,7 @@
 #include "platform/kvwflat/header_keywords.h"
 #include "sdk/session/session.h"
 #include "sdk/text/dates.h"
+#include "support/file_faults.h"
 #include "support/stored_client.h"
 
 namespace kvw1z {
@@ -25,7 +26,7 @@ TEST(MemberLoad, FailsRatherThanLoseARecord) {
     EXPECT_FALSE(client.TryLoad()) << size;
   }
 
-  Records tooManyLinks(kMaxLinkSlots + 1, {5005, "x"});
+  Recs tooManyLinks(kMaxLinkSlots + 1, {5005, "x"});
   tooManyLinks.insert(tooManyLinks.end(), {{9988, "1"}, {5101, "linked"}, {9989, ""}});
   client.WriteYearBody(tooManyLinks);
   EXPECT_FALSE(client.TryLoad());
@@ -36,7 +37,7 @@ TEST(MemberLoad, FailsRatherThanLoseARecord) {
 
 TEST(MemberLoad, ReadsThePermanentBodyToItsLastByte) {
   StoredClient client;
-  const Records records(50, {5002, std::string(154, 'x')});
+  const Recs records(50, {5002, std::string(154, 'x')});
   ASSERT_EQ(BodyOf(records).size(), kPermBodyCapacity);
   client.WriteRecord(kRecPermanent, client.Record(kRecPermanent) + BodyOf(records));
   client.Load();
@@ -85,21 +86,32 @@ TEST(RollForward, CommitsLastYearsRecordOnceAndOnlyForTheReturn) {
 
   client.Load();
   EXPECT_EQ(GetKwText(5001), "last year");
-  EXPECT_EQ(client.YearBody(), (Records{{703, "01"}, {5001, "last year"}}));
+  EXPECT_EQ(client.YearBody(), (Recs{{703, "01"}, {5001, "last year"}}));
 
   Put(703, "");
   Put(5001, "");
   client.Save();
-  EXPECT_EQ(client.YearBody(), Records{});
+  EXPECT_EQ(client.YearBody(), Recs{});
   client.Load();
   EXPECT_FALSE(KwExists(5001));
+}
+
+TEST(RollForward, NeverSucceedsWithoutLastYearsValues) {
+  for (int nth = 1, struck = 1; struck; ++nth) {
+    StoredClient client(RT_T1, 2023);
+    StartFromLastYear(client);
+    const FileFault fault(FaultKind::kError, nth);
+    const bool loaded = static_cast<bool>(client.TryLoad());
+    EXPECT_TRUE(!loaded || KwExists(5001)) << nth;
+    struck = fault.Struck();
+  }
 }
 
 TEST(RollForward, TakesOnlyANewRecordOfAClientWhoStillFiles) {
   const struct {
     const char* name;
     YearRecHeader own;
-    Records body;
+    Recs body;
     int summaryCode, summaryYear;
     bool rolls;
   } cases[] = {
@@ -175,10 +187,23 @@ TEST(ClientDefaults, CorporationGetsItsJurisdictionsOnlyWhenNew) {
   EXPECT_EQ(Dump({20080, 26901, 27325}), (Texts{"26901 1.1:0=", "27325 1.1:0=2"}));
 }
 
+TEST(ClientDefaults, NewTrustAndNewPartnership) {
+  {
+    StoredClient trust(RT_T3);
+    trust.Load();
+    EXPECT_EQ(Dump({30003, 30010, 30012, 30039}),
+              (Texts{"30003 1.1:0=", "30010 1.1:0=01", "30012 1.1:0=", "30039 1.1:0=01"}));
+  }
+  StoredClient partnership(RT_T5013);
+  partnership.Load();
+  EXPECT_EQ(Dump({20010, 20120, 27304}),
+            (Texts{"20010 1.1:0=", "20120 1.1:0=1", "20120 2.1:0=01", "27304 1.1:0=01"}));
+}
+
 TEST(ReturnPeriod, FollowsTheYearEnd) {
   const struct {
     ReturnType type;
-    Records values;
+    Recs values;
     int start, end;
   } cases[] = {
       {RT_T2, {}, -371, 0},

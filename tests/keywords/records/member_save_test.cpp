@@ -50,8 +50,8 @@ TEST(MemberSave, RebuildsTheT1HeaderAndKeepsItsOtherBytes) {
   EXPECT_EQ(record.substr(124, 10), std::string("2  \4\0Z  \1Z", 10));
   EXPECT_EQ(record[149], 'Z');
   EXPECT_EQ(client.PermHeader().summary & 0x303F, kSummaryKw701);
-  EXPECT_EQ(client.PermBody(), (Records{{7001, "1"}, {9992, "102 3"}, {9991, "103"}}));
-  EXPECT_EQ(client.YearBody(), (Records{{703, "12"}}));
+  EXPECT_EQ(client.PermBody(), (Recs{{7001, "1"}, {9992, "102 3"}, {9991, "103"}}));
+  EXPECT_EQ(client.YearBody(), (Recs{{703, "12"}}));
   EXPECT_EQ(client.YearHeader().saveCounter, 2);
 
   client.Load();
@@ -73,10 +73,10 @@ TEST(MemberSave, KeepsACorporationsNameInTheBodyAndItsKeysInTheHeader) {
   const PermRecHeader header = client.PermHeader();
   EXPECT_EQ(header.partnerId, 630);
   EXPECT_EQ(header.Text(field::BusinessNumber), "123456789");
-  EXPECT_EQ(client.PermBody(), (Records{{102, std::string(60, 'N')},
-                                        {27362, std::string(60, 'N')},
-                                        {27363, std::string(30, 'N')},
-                                        {20030, "123456789"}}));
+  EXPECT_EQ(client.PermBody(), (Recs{{102, std::string(60, 'N')},
+                                     {27362, std::string(60, 'N')},
+                                     {27363, std::string(30, 'N')},
+                                     {20030, "123456789"}}));
   client.Load();
   EXPECT_EQ(Dump({103}), Texts{"103 1.1:0=Trade name"});
   EXPECT_TRUE(KwFirstNode(103)->IsMarked());
@@ -108,7 +108,7 @@ TEST(MemberSave, PlanLeavesTheReturnAlone) {
   Put(703, "5");
   Put(5001, "what if");
   client.Save();
-  EXPECT_EQ(client.YearBody(2), (Records{{703, "5"}, {5001, "what if"}}));
+  EXPECT_EQ(client.YearBody(2), (Recs{{703, "5"}, {5001, "what if"}}));
   EXPECT_EQ(client.PermHeader().status, StatusBit(10));
 
   client.Load();
@@ -144,11 +144,11 @@ TEST(MemberSave, StoresDiagnosticsAndShowsErrorsWhenTheyAreCut) {
   LoadEmptied(client);
   const Diagnostics warnings{.listA = {{PosOf(5001), 4, 722, ""}, {{}, 0, 15, ""}}, .listB = {}};
   client.Save(warnings);
-  EXPECT_EQ(client.YearBody(), (Records{{9995, "722 NOTES\xF1 2"}, {9995, "15 "}, {9996, "2"}}));
+  EXPECT_EQ(client.YearBody(), (Recs{{9995, "722 NOTES\xF1 2"}, {9995, "15 "}, {9996, "2"}}));
   EXPECT_FALSE(GetStatusBit(0, client.YearHeader().status));
 
   client.Save({.listA = {{PosOf(5001), 2, 7, ""}}, .listB = {{PosOf(5001), 5, 214, ""}}});
-  EXPECT_EQ(client.YearBody(), (Records{{9995, "214"}, {9995, "7 NOTES"}, {9996, "3"}}));
+  EXPECT_EQ(client.YearBody(), (Recs{{9995, "214"}, {9995, "7 NOTES"}, {9996, "3"}}));
 
   Fill(5001, kYearBodyCapacity - 1);
   client.Save(warnings);
@@ -164,7 +164,7 @@ TEST(MemberSave, ReportsAFailedCommit) {
     const FileFault fault(FaultKind::kFullDisk, 1);
     EXPECT_FALSE(client.TrySave());
   }
-  EXPECT_EQ(client.YearBody(), Records{});
+  EXPECT_EQ(client.YearBody(), Recs{});
 }
 
 TEST(MemberSave, DropsTheFamilysResultsThatAChangeMakesStale) {

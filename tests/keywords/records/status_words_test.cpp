@@ -13,7 +13,7 @@ uint32_t Word(std::initializer_list<int> bits) {
 }
 
 // Each in a new row; the text given for keyword 12502 is its code.
-void PutAll(const Records& values) {
+void PutAll(const Recs& values) {
   for (const auto& [kwNo, text] : values) {
     const Place place{static_cast<int>(Values(kwNo).size()) + 1};
     if (kwNo == 12502)
@@ -28,7 +28,7 @@ TEST(YearStatus, FollowsTheValuesAndTheChanges) {
     const char* name;
     ReturnType type;
     uint32_t loaded;
-    Records stored, changes;
+    Recs stored, changes;
     uint32_t expected;
   } cases[] = {
       {"errors mended", RT_T1, Word({0, 28, 3}), {}, {}, Word({1, 3})},
@@ -77,13 +77,13 @@ TEST(YearStatus, FollowsTheValuesAndTheChanges) {
     PutAll(c.changes);
     client.Save();
     EXPECT_EQ(client.YearHeader().status, c.expected) << c.name;
-    for (const auto& record : client.YearBody()) EXPECT_NE(record.first, 10026) << c.name;
+    for (const auto& record : client.YearBody()) EXPECT_NE(record.kw, 10026) << c.name;
   }
 }
 
 TEST(MemberStatus, FollowsTheValues) {
   const struct {
-    Records values;
+    Recs values;
     uint32_t status;
     int summaryCode, summaryYear;
   } cases[] = {

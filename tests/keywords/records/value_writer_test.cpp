@@ -9,17 +9,17 @@ namespace kvw1z {
 namespace {
 
 // The year body without the province, and with each group id left out.
-Records SavedValues(StoredClient& client) {
+Recs SavedValues(StoredClient& client) {
   client.Save();
-  Records records = client.YearBody();
-  std::erase_if(records, [](const auto& record) { return IsOneOf(record.first, {703, 20120}); });
+  Recs records = client.YearBody();
+  std::erase_if(records, [](const auto& record) { return IsOneOf(record.kw, {703, 20120}); });
   for (auto& [kwNo, text] : records)
     if (kwNo == kCtlGroupStart || kwNo == kCtlLinkedStart) text.clear();
   return records;
 }
 
 void ExpectSameAfterReload(StoredClient& client) {
-  const Records before = client.YearBody();
+  const Recs before = client.YearBody();
   client.Load();
   client.Save();
   EXPECT_EQ(client.YearBody(), before);
@@ -37,19 +37,19 @@ TEST(ValueWriter, KeepsRowsSubRowsAndColumns) {
   Put(5011, "", {2});
   Put(5014, "headless", {3});
 
-  EXPECT_EQ(SavedValues(client), (Records{{5001, "a"},
-                                          {5001, ""},
-                                          {9953, "b"},
-                                          {9998, ""},
-                                          {5011, "first"},
-                                          {5012, "10"},
-                                          {9951, "11"},
-                                          {5012, ""},
-                                          {9953, "23"},
-                                          {9999, ""},
-                                          {9998, ""},
-                                          {5014, "headless"},
-                                          {9999, ""}}));
+  EXPECT_EQ(SavedValues(client), (Recs{{5001, "a"},
+                                       {5001, ""},
+                                       {9953, "b"},
+                                       {9998, ""},
+                                       {5011, "first"},
+                                       {5012, "10"},
+                                       {9951, "11"},
+                                       {5012, ""},
+                                       {9953, "23"},
+                                       {9999, ""},
+                                       {9998, ""},
+                                       {5014, "headless"},
+                                       {9999, ""}}));
   ExpectSameAfterReload(client);
   EXPECT_EQ(Dump({5001, 5012, 5014}),
             (Texts{"5001 1.1:0=a", "5001 2.1:0=", "5001 2.1:3=b", "5012 1.1:0=10", "5012 1.1:1=11",
@@ -68,13 +68,12 @@ TEST(ValueWriter, KeepsEachInstanceWithItsOwner) {
   Put(5014, "after");
   Put(5101, "of empty", {2, 1, 0, Put(5013, "", {2}).linkSlot});
 
-  EXPECT_EQ(
-      SavedValues(client),
-      (Records{{5005, "lone"},     {9988, ""}, {5101, "of lone"},  {9989, ""},  {9998, ""},
-               {5013, "first"},    {9988, ""}, {5101, "of first"}, {9989, ""},  {9952, "column"},
-               {5013, "second"},   {9988, ""}, {5102, "1"},        {5102, "2"}, {9989, ""},
-               {5014, "after"},    {9999, ""}, {9998, ""},         {5013, ""},  {9988, ""},
-               {5101, "of empty"}, {9989, ""}, {9999, ""}}));
+  EXPECT_EQ(SavedValues(client),
+            (Recs{{5005, "lone"},     {9988, ""}, {5101, "of lone"},  {9989, ""},  {9998, ""},
+                  {5013, "first"},    {9988, ""}, {5101, "of first"}, {9989, ""},  {9952, "column"},
+                  {5013, "second"},   {9988, ""}, {5102, "1"},        {5102, "2"}, {9989, ""},
+                  {5014, "after"},    {9999, ""}, {9998, ""},         {5013, ""},  {9988, ""},
+                  {5101, "of empty"}, {9989, ""}, {9999, ""}}));
   ExpectSameAfterReload(client);
   EXPECT_EQ(Dump({5013}),
             (Texts{"5013 1.1:0=first", "5013 1.1:2=column", "5013 1.2:0=second", "5013 2.1:0="}));
@@ -94,13 +93,13 @@ TEST(ValueWriter, KeepsCompanionsMarksAndAnnotations) {
   Put(5003, "12.50", {}, "2").questionMark = true;
   Put(5003, "7", {1, 1, 1});
 
-  EXPECT_EQ(SavedValues(client), (Records{{5001,
-                                           "\xFB"
-                                           "Ca\xF1"
-                                           "ada\xF1& 4\xF1! "},
-                                          {5001, "q\xF1? "},
-                                          {5003, "12.50 2\xF1& 0?"},
-                                          {9951, "7"}}));
+  EXPECT_EQ(SavedValues(client), (Recs{{5001,
+                                        "\xFB"
+                                        "Ca\xF1"
+                                        "ada\xF1& 4\xF1! "},
+                                       {5001, "q\xF1? "},
+                                       {5003, "12.50 2\xF1& 0?"},
+                                       {9951, "7"}}));
   ExpectSameAfterReload(client);
 }
 
@@ -111,7 +110,7 @@ TEST(ValueWriter, OverLongTextGivesWayToItsCodeAndNote) {
   Put(5003, std::string(300, 'b'), {}, "3").noteNo = 7;
 
   EXPECT_EQ(SavedValues(client),
-            (Records{{5001, std::string(254, 'a')}, {5003, std::string(248, 'b') + " 3\xF1& 7"}}));
+            (Recs{{5001, std::string(254, 'a')}, {5003, std::string(248, 'b') + " 3\xF1& 7"}}));
   ExpectSameAfterReload(client);
 }
 
@@ -125,7 +124,7 @@ TEST(ValueWriter, LeavesOutGifiTotalsWithoutMarks) {
   Put(26903, "3", {2});
   Put(26904, "8", {2}, "2599");
 
-  const Records saved = SavedValues(client);
+  const Recs saved = SavedValues(client);
   Texts lines;
   for (const auto& [kwNo, text] : saved)
     if (kwNo == 26904) lines.push_back(text);
