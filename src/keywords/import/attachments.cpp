@@ -1,0 +1,58 @@
+#include "keywords/import/attachments.h"
+
+#include "platform/os/ascii.h"
+#include "platform/os/numbers.h"
+#include "sdk/session/responses.h"
+#include "sdk/text/encodings.h"
+
+namespace kvw1z {
+namespace {
+
+constexpr size_t kMaxNameLength = 259;
+
+struct Attachment {
+  std::string name;
+  std::string specifier;
+  const FM_XMLNode* content;  // null when it is missing; an empty one makes an empty file
+
+  bool IsComplete() const { return !name.empty() && !specifier.empty() && content != nullptr; }
+};
+
+std::string ChildText(const FM_XMLNode& element, std::string_view tag) {
+  const FM_XMLNode* child = element.FindChild(tag);
+  return child != nullptr ? child->GetData() : "";
+}
+
+Attachment ReadAttachment(const FM_XMLNode& element) {
+  return {ChildText(element, "ATTACHMENTFILENAME").substr(0, kMaxNameLength),
+          ChildText(element, "ATTACHMENTKEYWORD"), element.FindChild("ATTACHMENTCONTENT")};
+}
+
+std::string DescribeIncomplete(const Attachment& attachment) {
+  const auto orBad = [](const std::string& text) { return text.empty() ? "bad" : text.c_str(); };
+  return Format("Attachment Filename=%s, keyword=%s, Content:%s", orBad(attachment.name),
+                orBad(attachment.specifier), attachment.content != nullptr ? "OK" : "bad");
+}
+
+void ImportAttachment(const Attachment& attachment, AttachmentFiles& files, KeywordImport& keywords,
+                      FM_XMLNode& response) {
+  if (!attachment.IsComplete()) return ReportXmlError(response, DescribeIncomplete(attachment));
+  const std::string bytes = Base64Decode(attachment.content->GetData());
+  const WrittenAttachment written = files.Write(attachment.name, bytes);
+  if (written.storedName)
+    return keywords.ApplyAttachmentName(attachment.specifier, *written.storedName);
+  ReportXmlError(response,
+                 Format("Could not open or write (%zu bytes) for attachment ", bytes.size()) +
+                     HostText(written.path));
+}
+
+}  // namespace
+
+void ImportAttachments(const FM_XMLNode& attachments, AttachmentFiles& files,
+                       KeywordImport& keywords, FM_XMLNode& response) {
+  for (const FM_XMLNode& element : attachments.Children())
+    if (EqualsIgnoringCase(element.GetXmlTag(), "ATTACHMENTFILE"))
+      ImportAttachment(ReadAttachment(element), files, keywords, response);
+}
+
+}  // namespace kvw1z

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/kvwflat/fam_file.h"
+
+namespace kvw1z {
+
+// Brings a client of the database into the family file, related to the others as its role says.
+// kNotFound when the database has no such client.
+FlatError JoinFamily(CFamFile& family, int clientId);
+
+}  // namespace kvw1z

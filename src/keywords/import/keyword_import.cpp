@@ -1,0 +1,113 @@
+#include "keywords/import/keyword_import.h"
+
+#include <string>
+
+#include "keywords/dictionary/keyword_numbers.h"
+#include "keywords/import/keyword_traits.h"
+#include "keywords/import/occurrences.h"
+#include "keywords/import/row_update.h"
+#include "keywords/rules/jurisdictions.h"
+#include "keywords/store/client_ctx.h"
+#include "platform/kvwflat/value_text.h"
+#include "platform/os/numbers.h"
+#include "sdk/session/responses.h"
+
+namespace kvw1z {
+namespace {
+
+// Any relationship but that of the head names the family member to whom it refers.
+bool NamesRelative(const Entry& entry) {
+  return entry.kwNo == kw::Relationship && g_ClientCtx.plan == 0 && ToInt(entry.text) > 1;
+}
+
+void SetRelationship(const Entry& entry) {
+  const bool ofSpouse = g_ClientCtx.memberClass == ROLE_DEP_SPS && g_ClientCtx.spouseId != 0;
+  const int relative = ofSpouse ? g_ClientCtx.spouseId : g_ClientCtx.headId;
+  KwSetOccurrence({entry.kwIndex}, {std::to_string(ToInt(entry.text)), std::to_string(relative)});
+}
+
+bool IsPermanent(int kwNo) {
+  const StorageClass storage = AttrOf(FindKeywordIndex(kwNo)).Storage();
+  return storage == StorageClass::kPermanent || storage == StorageClass::kLoadOnly;
+}
+
+// An instance is saved with the linking value that owns it.
+bool IsPermanentInPlan(const Entry& entry) {
+  return g_ClientCtx.plan != 0 && (IsPermanent(entry.kwNo) || IsPermanent(entry.linkKw));
+}
+
+// In a record, the first blank parts a value from its companion.
+bool ReadsBackAsSent(const Entry& entry) {
+  const ValueTexts& stored = entry.stored;
+  const bool runsIntoCompanion =
+      !stored.companion.empty() && stored.value.find(' ') != std::string::npos;
+  return !HasAnnotation(entry.text) && !runsIntoCompanion;
+}
+
+// The entries after such a one count on the row or instance that it names.
+bool OpensRow(const Entry& entry) {
+  const bool opensByKeyword = IsGroupHeadKw(entry.kwIndex) || IsLinking(entry.kwIndex);
+  return entry.IsQualified() || (opensByKeyword && entry.column == 0);
+}
+
+}  // namespace
+
+void KeywordImport::ApplyKeywords(const FM_XMLNode& keywords) {
+  const std::vector<Entry> entries = ReadEntries(keywords);
+  for (EntriesFrom rest = entries; !rest.empty(); rest = rest.subspan(1)) ApplyEntry(rest);
+}
+
+void KeywordImport::ApplyAttachmentName(std::string_view specifier, std::string_view name) {
+  Entry entry = MakeEntry(specifier, name, true);
+  entry.replacesMarked = true;
+  if (!entry.IsRecognized()) return Refuse(entry, "Could not recognize KW ", " for attachment");
+  KwImportQualified({&entry, 1});
+}
+
+void KeywordImport::ApplyEntry(EntriesFrom entries) {
+  const Entry& entry = entries.front();
+  if (!entry.IsRecognized()) return Refuse(entry, "Could not recognize KW ", " in import");
+  if (NamesRelative(entry)) return SetRelationship(entry);
+  if (IsPermanentInPlan(entry))
+    return Refuse(entry, "Cannot import permanent data KW ", " in a plan");
+  KwImportQualified(entries);
+}
+
+void KeywordImport::KwImportQualified(EntriesFrom entries) {
+  const Entry& entry = entries.front();
+  if (!ReadsBackAsSent(entry))
+    return Refuse(entry, "The text of KW ", " cannot be stored as it was sent");
+  const Site site = placement_.Locate(entries);
+  if (site.status == Site::Status::kUnplaceable)
+    return Refuse(entry, "Could not place KW ", " in import");
+  if (site.status == Site::Status::kOutOfPlay) {
+    DropEntry(entry);
+  } else {
+    const RowUpdate update = UpdateRow(entry, site);
+    if (update.outcome == RowUpdate::Outcome::kRefused)
+      Refuse(entry, "Could not place KW ", " in import");
+    else if (update.outcome == RowUpdate::Outcome::kStored || OpensRow(entry))
+      placement_.Carry(update.pos);
+  }
+  RefreshJurisdictions(entry);
+}
+
+void KeywordImport::Refuse(const Entry& entry, std::string_view before, std::string_view after) {
+  ReportXmlError(response_, std::string(before).append(entry.specifier).append(after));
+  DropEntry(entry);
+}
+
+void KeywordImport::DropEntry(const Entry& entry) {
+  if (OpensRow(entry)) placement_.LoseRow(entry.kwIndex);
+}
+
+// Deleting a linking value deletes values of other keywords too.
+void KeywordImport::RefreshJurisdictions(const Entry& entry) {
+  const bool feedsSet = FeedsJurisdictionSet(entry.kwNo) || FeedsJurisdictionSet(entry.keyKw) ||
+                        FeedsJurisdictionSet(entry.linkKw) ||
+                        (entry.Deletes() && IsLinking(entry.kwIndex));
+  if (feedsSet || !jurisdictionsAreCurrent_) ComputeJurisdictionSet();
+  jurisdictionsAreCurrent_ = true;
+}
+
+}  // namespace kvw1z

@@ -1,0 +1,30 @@
+// What the import asks of the dictionary about a keyword, by its index.
+#pragma once
+
+#include "keywords/dictionary/dictionary.h"
+
+namespace kvw1z {
+
+inline bool Repeats(int kwIndex) { return FormOf(kwIndex).Repeats(); }
+inline bool HasUniqueCodes(int kwIndex) { return AttrOf(kwIndex).Has(kFlagUniqueCodes); }
+inline bool IsLinking(int kwIndex) { return AttrOf(kwIndex).Has(kFlagLinking); }
+
+// Its values belong to instances of a linked group.
+inline bool IsLinked(int kwIndex) { return !AttrOf(kwIndex).HasStorage(); }
+
+// Each of its values has a row to itself: it heads a table group, or stands in none.
+inline bool LeadsRow(int kwIndex) {
+  return IsGroupHeadKw(kwIndex) || (!AttrOf(kwIndex).InGroup() && !IsLinked(kwIndex));
+}
+
+inline bool InSameGroup(int a, int b) {
+  return AttrOf(a).InGroup() && AttrOf(a).GroupId() == AttrOf(b).GroupId();
+}
+
+// The linking keyword owns instances of the other keyword's group.
+inline bool LinksTo(int linkingIndex, int kwIndex) {
+  const KwLink* link = LinkOf(linkingIndex);
+  return link != nullptr && link->linkedFirstIndex == GetGroupFirstIndex(kwIndex);
+}
+
+}  // namespace kvw1z

@@ -1,0 +1,142 @@
+#include "keywords/import/row_update.h"
+
+#include <algorithm>
+
+#include "keywords/dictionary/code_lists.h"
+#include "keywords/import/keyword_traits.h"
+#include "keywords/import/occurrences.h"
+#include "keywords/records/change_marks.h"
+#include "keywords/rules/applicability.h"
+#include "keywords/store/client_ctx.h"
+#include "keywords/store/notes.h"
+#include "keywords/store/queries.h"
+#include "keywords/store/value_table.h"
+#include "platform/kvwflat/record_body.h"
+
+namespace kvw1z {
+namespace {
+
+using Outcome = RowUpdate::Outcome;
+
+constexpr size_t kMaxNamedValues = 256;
+
+bool HoldsSeveralInRow(int kwIndex) {
+  return Repeats(kwIndex) || AttrOf(kwIndex).Has(kFlagSubRows);
+}
+
+// The code that tells which of the row's values an entry is about; 0 for any of them.
+int SelectingCode(const Entry& entry) {
+  const int kwIndex = entry.kwIndex;
+  if (!HoldsSeveralInRow(kwIndex)) {
+    const bool replacesOnlyValue = GetKeywordDataType(kwIndex) == kTypeNone && !entry.Deletes();
+    return replacesOnlyValue && entry.column == 0 ? 0 : entry.code;
+  }
+  const bool addsCode = HasUniqueCodes(kwIndex) && (entry.insert || IsLinking(kwIndex));
+  return addsCode && entry.column == 0 ? entry.OwnCode() : entry.code;
+}
+
+Selection NamedAmong(ValueList values, int code) {
+  Selection named;
+  for (const KwDataItem& item : values) {
+    if (named.size() == kMaxNamedValues) break;
+    if (IsNamedBy(item, code)) named.emplace_back(item);
+  }
+  return named;
+}
+
+// The main-column values that the entry is about.
+Selection NamedValues(const Entry& entry, const Site& site) {
+  if (site.subRow == 0)
+    return NamedAmong(ValuesOfIndexInRow(entry.kwIndex, site.row), SelectingCode(entry));
+  const KwDataItem* item = OccurrenceAt({entry.kwIndex, site.row, site.subRow});
+  return item != nullptr ? Selection{*item} : Selection{};
+}
+
+KwPos InColumn(KwPos pos, int column) {
+  pos.column = column;
+  return pos;
+}
+
+bool IsProtected(const KwDataItem& main, const Entry& entry) {
+  if (entry.replacesMarked) return false;
+  if (main.IsMarked() || entry.column == 0) return main.IsMarked();
+  const KwDataItem* inColumn = OccurrenceAt(InColumn(main, entry.column));
+  return inColumn != nullptr && inColumn->IsMarked();
+}
+
+// A column holds the share of one jurisdiction.
+bool ColumnIsInPlay(int column) {
+  return column == 0 || (column < 32 && HasJurisdictionBit(column));
+}
+
+const KwDataItem* StandingSingleUseCode(const Entry& entry, int row) {
+  const KwAttr& attr = AttrOf(entry.kwIndex);
+  const CodeListEntry* listed = FindCodeListEntry(attr.codeList, entry.code);
+  if (entry.code == 0 || listed == nullptr || !listed->IsSingleUse()) return nullptr;
+  const bool anywhere = attr.Kind() == kKindSingleUseAnywhere || LeadsRow(entry.kwIndex);
+  return FindBySpecifierCode(
+      anywhere ? ValuesOfIndex(entry.kwIndex) : ValuesOfIndexInRow(entry.kwIndex, row), entry.code);
+}
+
+// A main value takes its columns with it.
+void Delete(const Entry& entry, const Selection& named) {
+  std::vector<KwPos> doomed;
+  for (const KwDataItem& main : named) {
+    if (IsProtected(main, entry)) continue;
+    const int lastColumn = entry.column != 0 ? entry.column : kMaxColumn;
+    for (int column = entry.column; column <= lastColumn; ++column)
+      if (OccurrenceAt(InColumn(main, column))) doomed.push_back(InColumn(main, column));
+  }
+  MarkKeywordChanged(entry.kwIndex);
+  for (const KwPos& pos : doomed) RemoveOccurrence(pos);
+}
+
+bool InsertsSubRow(const Entry& entry) {
+  return entry.insert && entry.column == 0 && HoldsSeveralInRow(entry.kwIndex) &&
+         !HasUniqueCodes(entry.kwIndex);
+}
+
+// A column needs a main value to belong to.
+void SetZeroMainValue(const Entry& entry, const KwPos& pos) {
+  ValueTexts zero = BareCode(entry.kwIndex, entry.code);
+  const bool lacksAmount = entry.code != 0 && GetKeywordDataType(entry.kwIndex) != kTypeNone;
+  if (lacksAmount && zero.companion.empty()) zero.companion = "0";
+  KwSetOccurrence(InColumn(pos, 0), zero);
+}
+
+RowUpdate StoreNote(const Entry& entry, const KwPos& pos) {
+  const KwDataItem* old = OccurrenceAt(pos);
+  const auto value = NoteSetText(entry.kwIndex, old != nullptr ? old->Number() : 0, entry.text);
+  if (!value) return {Outcome::kRefused, pos};
+  return {Outcome::kStored, KwSetOccurrence(pos, {*value})};
+}
+
+RowUpdate Store(const Entry& entry, KwPos pos, bool hasMainValue) {
+  if (entry.column > kMaxColumn) return {Outcome::kRefused, pos};
+  if (!hasMainValue || InsertsSubRow(entry)) pos.subRow = VacantSubRow(pos.kwIndex, pos.row);
+  if (!hasMainValue && entry.column != 0) SetZeroMainValue(entry, pos);
+  if (GetKeywordDisplayType(entry.kwIndex) == kTypeNote) return StoreNote(entry, pos);
+  return {Outcome::kStored, KwSetOccurrence(pos, entry.stored)};
+}
+
+}  // namespace
+
+RowUpdate UpdateRow(const Entry& entry, const Site& site) {
+  const Selection named = NamedValues(entry, site);
+  const KwPos vacant{entry.kwIndex, site.row, 1, entry.column, site.linkSlot};
+  const KwPos pos = named.empty() ? vacant : InColumn(named.front().get(), entry.column);
+  const auto isProtected = [&](const KwDataItem& main) { return IsProtected(main, entry); };
+  if (std::ranges::any_of(named, isProtected) || !ColumnIsInPlay(entry.column))
+    return {Outcome::kPassedOver, pos};
+
+  if (entry.Deletes()) {
+    Delete(entry, site.everyRow ? NamedAmong(ValuesOfIndex(entry.kwIndex), entry.code) : named);
+    return {Outcome::kDeleted, vacant};
+  }
+  if (named.empty() && !PosIsApplicable(vacant)) return {Outcome::kPassedOver, vacant};
+  if (const KwDataItem* standing = StandingSingleUseCode(entry, site.row))
+    return {Outcome::kPassedOver, *standing};
+  return Store(entry, pos, !named.empty());
+}
+
+}  // namespace kvw1z

@@ -1,0 +1,23 @@
+// What an entry does within its row: it stores a value, deletes some, or leaves them as they are.
+#pragma once
+
+#include "keywords/import/entry.h"
+#include "keywords/import/site.h"
+
+namespace kvw1z {
+
+struct RowUpdate {
+  enum class Outcome {
+    kStored,
+    kDeleted,
+    kPassedOver,  // not applicable, or the value is marked, or its single-use code stands already
+    kRefused,     // the stored record has no place for it
+  };
+
+  Outcome outcome;
+  KwPos pos;  // of the value that was stored or kept; else where it would have stood
+};
+
+RowUpdate UpdateRow(const Entry& entry, const Site& site);
+
+}  // namespace kvw1z

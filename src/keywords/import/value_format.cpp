@@ -1,0 +1,162 @@
+#include "keywords/import/value_format.h"
+
+#include <initializer_list>
+
+#include "keywords/dictionary/code_lists.h"
+#include "keywords/dictionary/dictionary.h"
+#include "platform/kvwflat/value_text.h"
+#include "platform/os/ascii.h"
+#include "platform/os/numbers.h"
+#include "sdk/session/session.h"
+#include "sdk/text/telephone.h"
+
+namespace kvw1z {
+namespace {
+
+constexpr size_t kMaxValueLength = 255;
+constexpr size_t kMaxSecondPartLength = 127;
+
+std::string Join(std::initializer_list<std::string_view> pieces) {
+  std::string text;
+  for (std::string_view piece : pieces) text += piece;
+  return text;
+}
+
+std::string FormatSin(std::string_view text) {
+  if (text.size() != 9) return std::string(text);
+  return Join({text.substr(0, 3), "-", text.substr(3, 3), "-", text.substr(6)});
+}
+
+std::string FormatPostalCode(std::string_view text) {
+  if (text.size() != 6) return std::string(text);
+  return Join({text.substr(0, 3), " ", text.substr(3)});
+}
+
+std::string FormatTelephone(std::string_view text) {
+  const std::optional<PhoneNumber> phone = SplitPhoneNumber(text, g_ReturnType, g_TaxYear);
+  if (!phone) return std::string(text);
+  return Join({"(", phone->area, ") ", Slice(phone->number, 0, 3), "-", Slice(phone->number, 3),
+               phone->extension.empty() ? "" : " #", phone->extension});
+}
+
+std::string FormatDate(std::string_view text) {
+  if (text.size() == 8)
+    return Join({text.substr(0, 2), "-", text.substr(2, 2), "-", text.substr(4)});
+  if (text.size() == 10)
+    return Join({text.substr(0, 2), "-", text.substr(3, 2), "-", text.substr(6)});
+  return std::string(text);
+}
+
+std::string FormatMonthDate(std::string_view text) {
+  if (text.size() != 6 && text.size() != 7) return FormatDate(text);
+  return Join({"00-", text.substr(0, 2), "-", text.substr(text.size() - 4)});
+}
+
+ValueType FormatOf(int kwIndex) {
+  const KwAttr& attr = AttrOf(kwIndex);
+  const bool isTelephone =
+      attr.Kind() == kKindTelephone || (g_ReturnType == RT_T1 && attr.kwNo == 1020);
+  return isTelephone ? kTypeTelephone : GetKeywordDisplayType(kwIndex);
+}
+
+// The default code of a list stands for "other", and carries the preparer's own words.
+int FreeTextCodeOf(int kwIndex) { return GetCodeListDefault(AttrOf(kwIndex).codeList); }
+
+std::string_view SkipNumber(std::string_view text) {
+  text = TrimLeft(text);
+  return TrimLeft(text.substr(LeadingDigits(text).size()));
+}
+
+// The words behind a code, also when they come back in the stored form.
+std::string_view WordsAfterCode(std::string_view text) {
+  text = SkipNumber(text);
+  return TrimLeft(text.starts_with(kAnnotationByte) ? text.substr(1) : text);
+}
+
+std::string WithFreeText(int kwIndex, int code, std::string_view text) {
+  const int freeTextCode = FreeTextCodeOf(kwIndex);
+  if (freeTextCode == 0) return std::string(text);
+  const int number = ToInt(text);
+  if (number == freeTextCode && code == 0)
+    return ComposeCodedText(freeTextCode, WordsAfterCode(text));
+  if (number == freeTextCode || code == freeTextCode || (number == 0 && !IsBlank(text)))
+    return ComposeCodedText(freeTextCode, TrimLeft(text));
+  return std::string(text);
+}
+
+// An amount or text, and the code that goes with it.
+struct Pair {
+  std::string_view text;
+  std::string code;
+};
+
+int CompanionFreeTextCodeOf(int kwIndex) {
+  const bool holdsCode = KwUsesCodedCompanion(kwIndex) && GetKeywordDataType(kwIndex) == kTypeCode;
+  return holdsCode ? FreeTextCodeOf(kwIndex) : 0;
+}
+
+Pair PairWithCode(int kwIndex, int code, std::string_view text) {
+  const size_t blank = text.find(' ');
+  if (blank == text.npos || code != CompanionFreeTextCodeOf(kwIndex))
+    return {text, std::to_string(code)};
+  return {text.substr(0, blank), ComposeCodedText(code, SkipNumber(text.substr(blank)))};
+}
+
+Pair PairInText(int kwIndex, std::string_view text) {
+  const size_t blank = text.find(' ');
+  if (blank == text.npos) return {text, ""};
+  const std::string_view first = text.substr(0, blank);
+  const std::string_view second = TrimLeft(text.substr(blank)).substr(0, kMaxSecondPartLength);
+  const int freeTextCode = CompanionFreeTextCodeOf(kwIndex);
+  if (freeTextCode == 0) return {first, std::string(second)};
+  if (!IsAllDigits(second)) return {first, ComposeCodedText(freeTextCode, second)};
+  return {first,
+          ToInt(second) == freeTextCode ? ComposeCodedText(freeTextCode, "") : std::string(second)};
+}
+
+ValueTexts WithCompanion(int kwIndex, int code, std::string_view text) {
+  const Pair pair = code != 0 ? PairWithCode(kwIndex, code, text) : PairInText(kwIndex, text);
+  // A lone word is always the value: a companion without a value would not be saved.
+  if (KwUsesCodedCompanion(kwIndex) || pair.code.empty())
+    return {std::string(pair.text), pair.code};
+  return {pair.code, std::string(pair.text)};
+}
+
+}  // namespace
+
+ValueTexts StoredFormOf(const QualifiedKeyword_t& place, std::string_view text) {
+  const int kwIndex = FindKeywordIndex(place.kwNo);
+  if (text.empty()) return {};
+  if (GetKeywordDataType(kwIndex) != kTypeNone && place.column == 0)
+    return WithCompanion(kwIndex, place.code, Trim(text));
+  if (GetKeywordDisplayType(kwIndex) == kTypeCode)
+    return {FormatImportValue(WithFreeText(kwIndex, place.code, text), kwIndex)};
+  return {FormatImportValue(text, kwIndex)};
+}
+
+std::string FormatImportValue(std::string_view text, int kwIndex) {
+  text = text.substr(0, kMaxValueLength);
+  switch (FormatOf(kwIndex)) {
+    case kTypeSin: return FormatSin(text);
+    case kTypePostalCode: return FormatPostalCode(text);
+    case kTypeTelephone: return FormatTelephone(text);
+    case kTypeDate: return FormatDate(text);
+    case kTypeMonthDate: return FormatMonthDate(text);
+    default: return std::string(text);
+  }
+}
+
+ValueTexts BareCode(int kwIndex, int code) {
+  if (code != 0 && KwUsesCodedCompanion(kwIndex)) return {"0", std::to_string(code)};
+  return {std::to_string(code)};
+}
+
+int SpecifierCodeOf(int kwIndex, std::string_view value, std::string_view companion) {
+  return ToInt(KwUsesCodedCompanion(kwIndex) ? companion : value);
+}
+
+int SpecifierCodeOf(const KwDataItem& item) {
+  return SpecifierCodeOf(item.kwIndex, item.value, item.companion);
+}
+
+}  // namespace kvw1z

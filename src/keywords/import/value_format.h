@@ -1,0 +1,33 @@
+// What the text of a request becomes in the value store.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "keywords/store/value.h"
+#include "platform/kvwkw/specifier.h"
+
+namespace kvw1z {
+
+struct ValueTexts {
+  std::string value;
+  std::string companion;
+
+  bool operator==(const ValueTexts&) const = default;
+};
+
+// The stored form of a text for the keyword, code and column of a specifier. A keyword with a
+// companion takes "<amount or text> <code>", or its code from the specifier.
+ValueTexts StoredFormOf(const QualifiedKeyword_t& place, std::string_view text);
+
+// SINs, postal codes, telephone numbers and dates get their separators; at most 255 characters.
+std::string FormatImportValue(std::string_view text, int kwIndex);
+
+// A value that says nothing but its code.
+ValueTexts BareCode(int kwIndex, int code);
+
+// The code by which a specifier names a value.
+int SpecifierCodeOf(int kwIndex, std::string_view value, std::string_view companion);
+int SpecifierCodeOf(const KwDataItem& item);
+
+}  // namespace kvw1z
