@@ -77,19 +77,18 @@ void KeywordImport::KwImportQualified(EntriesFrom entries) {
   const Entry& entry = entries.front();
   if (!ReadsBackAsSent(entry))
     return Refuse(entry, "The text of KW ", " cannot be stored as it was sent");
-  const Site site = placement_.Locate(entries);
-  if (site.status == Site::Status::kUnplaceable)
-    return Refuse(entry, "Could not place KW ", " in import");
-  if (site.status == Site::Status::kOutOfPlay) {
-    DropEntry(entry);
-  } else {
-    const RowUpdate update = UpdateRow(entry, site);
-    if (update.outcome == RowUpdate::Outcome::kRefused)
-      Refuse(entry, "Could not place KW ", " in import");
-    else if (update.outcome == RowUpdate::Outcome::kStored || OpensRow(entry))
-      placement_.Carry(update.pos);
-  }
+  if (!ApplyAt(entry, placement_.Locate(entries))) Refuse(entry, "Could not place KW ", " in import");
   RefreshJurisdictions(entry);
+}
+
+// False when the entry has no place.
+bool KeywordImport::ApplyAt(const Entry& entry, const Site& site) {
+  if (site.status == Site::Status::kOutOfPlay) DropEntry(entry);
+  if (!site) return site.status == Site::Status::kOutOfPlay;
+  const auto [outcome, pos] = UpdateRow(entry, site);
+  if (outcome == RowUpdate::Outcome::kRefused) return false;
+  if (outcome == RowUpdate::Outcome::kStored || OpensRow(entry)) placement_.Carry(pos);
+  return true;
 }
 
 void KeywordImport::Refuse(const Entry& entry, std::string_view before, std::string_view after) {

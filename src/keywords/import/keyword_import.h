@@ -23,6 +23,7 @@ class KeywordImport {
  private:
   void ApplyEntry(EntriesFrom entries);
   void KwImportQualified(EntriesFrom entries);
+  bool ApplyAt(const Entry& entry, const Site& site);
   void Refuse(const Entry& entry, std::string_view before, std::string_view after);
   void DropEntry(const Entry& entry);
   void RefreshJurisdictions(const Entry& entry);

@@ -150,7 +150,7 @@ Site Placement::LocateMember(EntriesFrom entries, const std::optional<Qualifier>
 // Sent alone, a keyword of a repeating group can only mean its group's single row.
 Site Placement::RowOfMember(int kwIndex) const {
   if (CarriesGroupOf(kwIndex)) return CarriedRow();
-  if (!Repeats(kwIndex)) return Site::InRow(UsualRow(kwIndex));
+  if (!Repeats(GetGroupFirstIndex(kwIndex))) return Site::InRow(UsualRow(kwIndex));
   const int firstRow = std::max(NextRowOfGroup(kwIndex, 0), 1);
   return NextRowOfGroup(kwIndex, firstRow) == 0 ? Site::InRow(firstRow) : Site::Unplaceable();
 }

@@ -13,7 +13,6 @@ struct ValueTexts {
   std::string value;
   std::string companion;
 
-  bool operator==(const ValueTexts&) const = default;
 };
 
 // The stored form of a text for the keyword, code and column of a specifier. A keyword with a

@@ -1,0 +1,71 @@
+#include "keywords/import/value_format.h"
+
+#include <gtest/gtest.h>
+
+#include "support/test_session.h"
+
+namespace kvw1z {
+namespace {
+
+constexpr std::string_view kDictionary = R"(
+1 sin
+2 postal-code
+3 telephone
+4 kind=telephone
+1020
+5 date
+6 month-date
+7 code list=1
+8 amount companion=code list=1
+9 code companion=amount
+10
+list 1 default=99
+  99 "Other"
+end
+)";
+
+TEST(StoredFormOf, FormatsByTheKeywordsTypes) {
+  const TestSession session(RT_T1, 2024, kDictionary);
+  const struct {
+    int kwNo;
+    int code;
+    std::string text;
+    ValueTexts stored;
+  } kCases[] = {
+      {1, 0, "130692544", {"130-692-544"}},
+      {1, 0, "130 692 544", {"130 692 544"}},
+      {2, 0, "K1A0B1", {"K1A 0B1"}},
+      {3, 0, "1-613-555-1234 x 789", {"(613) 555-1234 #789"}},
+      {3, 0, "555-1234", {"555-1234"}},
+      {4, 0, "6135551234", {"(613) 555-1234"}},
+      {1020, 0, "6135551234", {"(613) 555-1234"}},
+      {5, 0, "07031965", {"07-03-1965"}},
+      {5, 0, "07/03/1965", {"07-03-1965"}},
+      {6, 0, "031965", {"00-03-1965"}},
+      {6, 0, "03/1965", {"00-03-1965"}},
+      {6, 0, "07031965", {"07-03-1965"}},
+      {7, 0, "3", {"3"}},
+      {7, 0, "99 a gift", {"99\xF1  a gift"}},
+      {7, 0, "99\xF1  a gift", {"99\xF1  a gift"}},
+      {7, 0, " a gift", {"99\xF1  a gift"}},
+      {7, 99, "3 gifts", {"99\xF1  3 gifts"}},
+      {8, 3, "500", {"500", "3"}},
+      {8, 0, "500 3", {"500", "3"}},
+      {8, 0, "500", {"500"}},
+      {8, 0, "500 99", {"500", "99\xF1  "}},
+      {8, 0, "500 a gift", {"500", "99\xF1  a gift"}},
+      {8, 99, "500 99 a gift", {"500", "99\xF1  a gift"}},
+      {9, 3, "500", {"3", "500"}},
+      {9, 0, "500 3", {"3", "500"}},
+      {9, 0, "3", {"3"}},
+      {10, 0, std::string(300, 'x'), {std::string(255, 'x')}},
+  };
+  for (const auto& c : kCases) {
+    const ValueTexts stored = StoredFormOf({.kwNo = c.kwNo, .code = c.code}, c.text);
+    EXPECT_EQ(stored.value, c.stored.value) << c.kwNo << ": " << c.text;
+    EXPECT_EQ(stored.companion, c.stored.companion) << c.kwNo << ": " << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace kvw1z
