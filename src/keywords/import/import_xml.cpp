@@ -6,6 +6,7 @@
 #include "keywords/import/joining_member.h"
 #include "keywords/records/member_load.h"
 #include "keywords/records/member_save.h"
+#include "keywords/records/partner_facts.h"
 #include "keywords/records/return_period.h"
 #include "keywords/store/client_ctx.h"
 #include "keywords/store/notes.h"
@@ -109,6 +110,8 @@ SdkResult CImportXML2KW::EnsureMember(CFamFile& family) {
 SdkResult CImportXML2KW::UpdateMember(CFamFile& family, const FM_XMLNode& client) {
   KwTableClear();
   ClientCtxReset();
+  // The checks read the partner facts again when the request changes the role.
+  const CurrentFamily current(family);
   const NoteScope notes(family.GetMemberById(clientId_), plan_);
   LoadResult loaded = LoadMemberKwData(family, clientId_, plan_);
   if (!loaded) return Fail(KVW1Z_E_FAMILY_DATA, loaded.error);
