@@ -1,0 +1,73 @@
+#include "support/sent_values.h"
+
+#include <gtest/gtest.h>
+
+#include "keywords/import/keyword_import.h"
+#include "keywords/records/return_period.h"
+#include "keywords/rules/jurisdictions.h"
+#include "keywords/store/client_ctx.h"
+#include "keywords/store/queries.h"
+#include "keywords/store/value_table.h"
+
+namespace kvw1z {
+namespace {
+
+bool IsEntry(const Sent& sent) { return !sent.specifier.empty(); }
+
+Sent AsInserted(Sent sent) {
+  sent.kind = Sent::Kind::kInserted;
+  return sent;
+}
+
+void Import(const std::vector<Sent>& values) {
+  FM_XMLNode keywords("KEYWORDS");
+  for (const Sent& sent : values) {
+    if (!IsEntry(sent)) continue;
+    FM_XMLNode& entry = keywords.MakeChildEnd("KW", sent.text).SetAttrib("id", sent.specifier);
+    if (sent.kind == Sent::Kind::kInserted) entry.SetAttrib("insert", "true");
+  }
+  FM_XMLNode response("IMPORT_RESPONSE");
+  KeywordImport(response).ApplyKeywords(keywords);
+  for (const FM_XMLNode& error : response.Children()) ADD_FAILURE() << error.GetData();
+  for (const Entry& entry : ReadEntries(keywords))
+    EXPECT_TRUE(entry.Deletes() || KwExists(entry.kwNo)) << entry.specifier << " was not stored";
+}
+
+void Plant(const Sent& sent) {
+  KwPos pos = PosOf(sent.place.kw, sent.place.row, sent.place.subRow);
+  pos.column = sent.place.column;
+  ASSERT_GT(pos.kwIndex, 0) << sent.place.kw << " is not in the dictionary";
+  if (sent.kind == Sent::Kind::kStored) KwReplace(KwNewItem(pos, sent.text, sent.companion));
+  const KwDataItem* value = KwNodeAtPos(pos);
+  ASSERT_NE(value, nullptr) << sent.place.kw << " has no value there";
+  if (sent.kind == Sent::Kind::kMarked) KwEdit(*value).state = ValueState::kMarked;
+  if (sent.kind == Sent::Kind::kQueried) KwEdit(*value).questionMark = true;
+}
+
+}  // namespace
+
+Sent New(int kw, const char* text) { return AsInserted({kw, text}); }
+Sent New(const char* specifier, const char* text) { return AsInserted({specifier, text}); }
+
+Sent Stored(Place place, const char* text, const char* companion) {
+  Sent sent(Sent::Kind::kStored, place);
+  sent.text = text;
+  sent.companion = companion;
+  return sent;
+}
+
+Sent Marked(Place place) { return {Sent::Kind::kMarked, place}; }
+Sent Queried(Place place) { return {Sent::Kind::kQueried, place}; }
+
+void FillStore(const std::vector<Sent>& values) {
+  KwTableClear();
+  ClientCtxReset();
+  g_ClientCtx = {.familyFileId = 1, .memberId = 1, .headId = 1, .memberClass = ROLE_HH};
+  Import(values);
+  for (const Sent& sent : values)
+    if (!IsEntry(sent)) Plant(sent);
+  ComputeJurisdictionSet();
+  DeriveReturnPeriod();
+}
+
+}  // namespace kvw1z
