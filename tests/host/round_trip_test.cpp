@@ -1,0 +1,150 @@
+// What a host sends is what it reads back, however often the client is saved.
+#include <gmock/gmock.h>
+
+#include <clocale>
+
+#include "support/host.h"
+#include "support/test_session.h"
+
+namespace kvw1z::host {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class RoundTripOfType : public testing::TestWithParam<ReturnType> {
+ protected:
+  ~RoundTripOfType() override { std::setlocale(LC_ALL, "C"); }
+
+  TestSession session_{GetParam(), 2024};
+  Client client_ = CreateClient();
+};
+
+INSTANTIATE_TEST_SUITE_P(, RoundTripOfType, testing::Values(RT_T1, RT_T2, RT_T3, RT_T5013));
+
+// One keyword of the header, one of each record's body, and a note.
+TEST_P(RoundTripOfType, TextsComeBackAsSentInAnyLocale) {
+  setenv("LOCPATH", KVW1Z_LOCALES_DIR, 1);
+  for (const char* locale : {"C", "fr_CA"}) {
+    ASSERT_NE(std::setlocale(LC_ALL, locale), nullptr);
+    for (const char* text : {"Bélanger & Cœur <fils>", "La Cañada", "Peñ a ñ", "&lt; &#233;", "1.5"})
+      for (const char* keyword : {"102", "CLIENT-CODE", "1002", "NOTE"}) {
+        Store(client_, Kw(keyword, text));
+        Store(client_, "");
+        EXPECT_THAT(TextsOf(client_, keyword), ElementsAre(text)) << keyword << " in " << locale;
+      }
+  }
+}
+
+TEST_P(RoundTripOfType, ATextThatWouldReadAsAnAnnotationIsRefused) {
+  Store(client_, Kw("1002", "before"));
+  EXPECT_THAT(Update(client_, Kw("1002", "Españ!")).errors,
+              ElementsAre("The text of KW 1002 cannot be stored as it was sent"));
+  EXPECT_EQ(TextOf(client_, "1002"), "before");
+}
+
+TEST_P(RoundTripOfType, NotesAreReplacedAndDeleted) {
+  std::string longNote = "First line\nthen";
+  while (longNote.size() < 3000) longNote += " words that go on";
+  Store(client_, Kw("NOTE", "short") + Kw("PERMANENT-NOTE", "for good"));
+  Store(client_, Kw("NOTE", longNote));
+  EXPECT_THAT(TextsOf(client_, "NOTE"), ElementsAre(longNote));
+  Store(client_, Kw("NOTE", ""));
+  EXPECT_THAT(TextsOf(client_, "NOTE"), IsEmpty());
+  EXPECT_EQ(TextOf(client_.InPlan('a'), "PERMANENT-NOTE"), "for good");
+}
+
+TEST_P(RoundTripOfType, PlansKeepTheirOwnValues) {
+  Store(client_, Kw("1002", "return"));
+  EXPECT_EQ(Update(client_.InPlan('f'), Kw("1002", "plan") + Kw("102", "Other")),
+            (Reply{KVW1Z_S_OK, {"Cannot import permanent data KW 102 in a plan"}}));
+  EXPECT_EQ(TextOf(client_, "1002"), "return");
+  EXPECT_EQ(TextOf(client_.InPlan('f'), "1002"), "plan");
+  EXPECT_EQ(TextOf(client_.InPlan('f'), "102"), "Tremblay");
+}
+
+TEST_P(RoundTripOfType, AMarkedValueOutlastsUpdates) {
+  Store(client_, Kw("1002", "ûconfirmed"));
+  Store(client_, Kw("1002", "other"));
+  EXPECT_EQ(TextOf(client_, "1002"), "confirmed");
+}
+
+// Every shape that values can have, in a dictionary that no later change to data/ affects.
+constexpr std::string_view kShapes = R"(
+102 load-only
+703 PROVINCE code load-only
+20120 JURISDICTION code
+30010 TRUST-PROVINCE code
+500 LIST repeating
+group repeating
+  600 SLIP   code
+  601 PAYER
+  602 AMOUNT amount
+  603 BOX    amount companion=code sub-rows
+  604 LINK   code sub-rows links=DETAIL
+  605 TAIL   amount
+end
+group linked DETAIL
+  610 COST amount
+end
+)";
+
+class RoundTripOfShapes : public testing::TestWithParam<ReturnType> {
+ protected:
+  TestSession session_{GetParam(), 2024, kShapes};
+  Client client_ = CreateClient();
+};
+
+INSTANTIATE_TEST_SUITE_P(, RoundTripOfShapes, testing::Values(RT_T1, RT_T2, RT_T3, RT_T5013));
+
+TEST_P(RoundTripOfShapes, TwoSlipsStayTwoRowsWhenSavedOrSentAgain) {
+  const std::string request =
+      Kw("PROVINCE", "3") + Kw("JURISDICTION", "4") + Kw("TRUST-PROVINCE", "4") +  // column 3
+      Kw("SLIP", "1") + Kw("PAYER", "Acme") + Kw("BOX(14)", "1.50") + Kw("BOX(16)", "2") +
+      Kw("BOX:3", "0.75") + Kw("LINK", "1") + Kw("COST", "3") + Kw("LINK", "2") + Kw("COST", "4") +
+      Kw("TAIL", "5") + Kw("SLIP", "1") + Kw("PAYER", "Bolt") + Kw("AMOUNT", "6") +
+      Kw("LINK", "1") + Kw("COST", "7");
+  Store(client_, request);
+  const std::vector<Value> values = ValuesOf(client_);
+  EXPECT_THAT(values, testing::IsSupersetOf<Value>({{601, "Acme"},
+                                                    {603, "1.50", 1, 1, "14"},
+                                                    {603, "2", 1, 2, "16"},
+                                                    {603, "0.75", 1, 2, "", 3},
+                                                    {605, "5"},
+                                                    {601, "Bolt", 2},
+                                                    {602, "6", 2}}));
+  EXPECT_THAT(TextsOf(client_, "LINK(1)/COST"), ElementsAre("3", "7"));
+  for (const std::string& again : {std::string(), request}) {
+    Store(client_, again);
+    EXPECT_EQ(ValuesOf(client_), values);
+  }
+}
+
+TEST_P(RoundTripOfShapes, InsertedValuesGetRowsOfTheirOwn) {
+  for (const char* text : {"1", "2"})
+    Store(client_, Insert("LIST", text) + Insert("SLIP", "1") + Kw("AMOUNT", text));
+  EXPECT_THAT(ValuesOf(client_, "LIST"), ElementsAre(Value{500, "1", 1}, Value{500, "2", 2}));
+  EXPECT_THAT(ValuesOf(client_, "AMOUNT"), ElementsAre(Value{602, "1", 1}, Value{602, "2", 2}));
+}
+
+TEST(RoundTrip, ACorporationsLongNameIsKeptWhole) {
+  const TestSession session(RT_T2, 2024);
+  const Client client = CreateClient();
+  for (size_t length : {150, 61, 10}) {
+    const std::string name(length, 'n');
+    Store(client, Kw("NAME", name));
+    Store(client, "");
+    EXPECT_THAT(TextsOf(client, "NAME"), ElementsAre(name));
+  }
+}
+
+TEST(RoundTrip, AQualifiedKeywordFindsItsRowAgain) {
+  const TestSession session(RT_T2, 2024);
+  const Client client = CreateClient();
+  Store(client, Kw("20120(2)/20030", "first"));
+  Store(client, Kw("20120(2)/20030", "second"));
+  EXPECT_THAT(TextsOf(client, "20120(2)/20030"), ElementsAre("second"));
+}
+
+}  // namespace
+}  // namespace kvw1z::host

@@ -1,0 +1,171 @@
+// The request and the response of an update, and what is left after one that fails.
+#include <gmock/gmock.h>
+
+#include "platform/kvwflat/fam_file.h"
+#include "platform/os/files.h"
+#include "sdk/exports/frame.h"
+#include "support/file_faults.h"
+#include "support/host.h"
+#include "support/test_session.h"
+
+namespace kvw1z::host {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class UpdateTest : public testing::Test {
+ protected:
+  UpdateTest() { Store(client_, Kw("1002", "old")); }
+
+  SdkResult UpdateByFile(const char* requestPath, const char* responsePath) const {
+    return KVW1Z_UpdateClientInfoUsingRequestFilePath(client_.familyPath.c_str(), "1", requestPath,
+                                                      responsePath);
+  }
+  std::string FamilyFile() const { return ReadFile(client_.familyPath).bytes; }
+
+  TestSession session_{RT_T1, 2024};
+  const TempFolder& data_ = session_.DataFolder();
+  Client client_ = CreateClient();
+};
+
+TEST_F(UpdateTest, TakesEveryFormOfRequest) {
+  const std::string requests[] = {
+      "<R><FAMILIES><FAMILY><CLIENT ID='1'><KEYWORDS><E KW='102' id='103'>0</E></KEYWORDS></CLIENT>"
+      "<CLIENT><KEYWORDS><LASTNAME>no</LASTNAME></KEYWORDS></CLIENT></FAMILY></FAMILIES></R>",
+      "<R><FAMILY><CLIENT ID='0'><KEYWORDS><kw id='102'>1</kw></KEYWORDS></CLIENT></FAMILY></R>",
+      "<R><CLIENT><KEYWORDS><LastName>2</LastName></KEYWORDS></CLIENT></R>",
+  };
+  for (size_t i = 0; i < std::size(requests); ++i) {
+    EXPECT_EQ(Send(client_, requests[i]), Reply());
+    EXPECT_EQ(TextOf(client_, "102"), std::to_string(i));
+  }
+}
+
+TEST_F(UpdateTest, TakesEveryPathThatLeadsToTheFamily) {
+  for (const std::string& path : {std::string("1.p24"), std::string("1.x"),
+                                  data_.Path() + "\\t1\\2024\\1.P24", data_.Path("T1/./2024/1.p24")}) {
+    Store({path, "1"}, Kw("1002", path));
+    EXPECT_EQ(TextOf(client_, "1002"), path);
+  }
+  Store({"1.P05", "1"}, "");
+  EXPECT_TRUE(data_.Has("T1/2005/1.p05"));
+}
+
+TEST_F(UpdateTest, ARefusedUpdateChangesNothing) {
+  const std::string good = UpdateRequest(Kw("1002", "new"));
+  const std::string notImported = "Could not import client 1";
+  const struct {
+    Client client;
+    std::string request;
+    Reply reply;
+  } kCases[] = {
+      {client_.InPlan('g'), good, {KVW1Z_E_BAD_PARAM}},
+      {client_.InPlan('-'), good, {KVW1Z_E_BAD_PARAM}},
+      {client_,
+       "<CLIENT>\n <A></B>",
+       {KVW1Z_E_REQUEST_PARSE, {"Could not parse the request: mismatched tag at line 2, column 7"}}},
+      {{"/else/1.p24", "1"},
+       good,
+       {KVW1Z_E_PATH_MISMATCH, {"Path different from SDK initialization: /else/1.p24"}}},
+      {{"name.p24", "1"},
+       good,
+       {KVW1Z_E_FAMILY_DATA, {"Could not open: " + data_.Path("T1/2024/0.p24")}}},
+      {client_, "<R><FAMILY/></R>", {KVW1Z_E_REQUEST_NODE, {notImported}}},
+      {client_,
+       "<CLIENT ID='42'><KEYWORDS/></CLIENT>",
+       {KVW1Z_E_CLIENT_ID_MISMATCH,
+        {"ClientID in import XML (42) not same as ClientID in function call (1)", notImported}}},
+      {client_,
+       "<CLIENT/>",
+       {KVW1Z_E_NO_IMPORT_DATA,
+        {"No KEYWORDS or ATTACHMENT data in import file for client 1", notImported}}},
+      {{client_.familyPath, "9"},
+       good,
+       {KVW1Z_E_CLIENT_NOT_IN_FAMILY,
+        {"Client 9 does not exist in family", "Could not import client 9"}}},
+  };
+  const std::string before = FamilyFile();
+  for (const auto& c : kCases) EXPECT_EQ(Send(c.client, c.request), c.reply);
+  EXPECT_EQ(FamilyFile(), before);
+}
+
+TEST_F(UpdateTest, RunsInTheFrame) {
+  char response[100];
+  EXPECT_EQ(KVW1Z_UpdateClientInfoUsingRequestBuffer(nullptr, "1", "", response, 100),
+            KVW1Z_E_BAD_PARAM);
+  EXPECT_EQ(UpdateByFile(nullptr, nullptr), KVW1Z_E_BAD_PARAM);
+  g_SdkBusy = true;
+  EXPECT_EQ(Update(client_, "").result, KVW1Z_E_BUSY);
+  g_SdkBusy = false;
+  KVW1Z_Close();
+  EXPECT_EQ(Update(client_, "").result, KVW1Z_E_NOT_INITIALIZED);
+}
+
+TEST_F(UpdateTest, TheFileFormAnswersInAFile) {
+  const std::string response = data_.Path("response.xml");
+  const std::string request = data_.Write("request.xml", UpdateRequest(Kw("1002", "new") + Kw("X", "")));
+  EXPECT_EQ(UpdateByFile(request.c_str(), nullptr), KVW1Z_S_OK);
+  EXPECT_EQ(TextOf(client_, "1002"), "new");
+  EXPECT_EQ(UpdateByFile(request.c_str(), response.c_str()), KVW1Z_S_OK);
+  EXPECT_THAT(data_.Read("response.xml"), HasSubstr("<ERRMSG>Could not recognize KW X in import<"));
+  EXPECT_EQ(UpdateByFile("missing.xml", response.c_str()), KVW1Z_E_REQUEST_FILE_OPEN);
+  EXPECT_THAT(data_.Read("response.xml"), HasSubstr("missing.xml"));
+  EXPECT_EQ(UpdateByFile(data_.Write("empty.xml", "").c_str(), nullptr), KVW1Z_E_REQUEST_FILE_LENGTH);
+}
+
+TEST_F(UpdateTest, AResponseThatCannotBeWrittenIsReportedButTheDataIsSaved) {
+  char response[8];
+  EXPECT_EQ(KVW1Z_UpdateClientInfoUsingRequestBuffer("1.p24", "1", UpdateRequest(Kw("1002", "a")).c_str(),
+                                                     response, sizeof response),
+            KVW1Z_E_RESPONSE_WRITE);
+  EXPECT_EQ(TextOf(client_, "1002"), "a");
+  const std::string request = data_.Write("request.xml", UpdateRequest(Kw("1002", "b")));
+  EXPECT_EQ(UpdateByFile(request.c_str(), "no/folder.xml"), KVW1Z_E_RESPONSE_FILE_OPEN);
+  EXPECT_EQ(TextOf(client_, "1002"), "b");
+}
+
+TEST_F(UpdateTest, ValuesThatDoNotFitFailTheWholeUpdate) {
+  std::string entries = Kw("LASTNAME", "Changed");
+  for (int i = 0; i < 200; ++i) entries += Insert("12212", std::string(200, 'x'));
+  const std::string before = FamilyFile();
+  const Reply reply = Update(client_, entries, Attachment("a.pdf", "15048", "TWFu"));
+  EXPECT_EQ(reply.result, KVW1Z_E_FAMILY_DATA);
+  EXPECT_THAT(reply.errors, ElementsAre(testing::_, "Could not import client 1"));
+  EXPECT_EQ(FamilyFile(), before);
+  EXPECT_FALSE(data_.Has("T1/2024/Attachments/1_01.pdf"));
+}
+
+TEST_F(UpdateTest, ARecordThatCannotBeReadIsNotOverwritten) {
+  {
+    auto family = CFamFile::OpenForChange(1, 2024);
+    family->GetMemberById(1)->WriteRec(kRecYear, 0, "cut");
+    ASSERT_EQ(family->Commit(), FlatError::kNone);
+  }
+  for (const std::string& bytes : {FamilyFile(), std::string("damaged")}) {
+    data_.Write("T1/2024/1.p24", bytes);
+    EXPECT_EQ(Update(client_, Kw("1002", "new")).result, KVW1Z_E_FAMILY_DATA);
+    EXPECT_EQ(FamilyFile(), bytes);
+  }
+}
+
+TEST_F(UpdateTest, TheResultTellsTheTruthWhicheverFileOperationFails) {
+  bool struck = true;
+  for (int nth = 1; struck; ++nth) {
+    const Client client = CreateClient();
+    Store(client, Kw("1002", "old"));
+    Reply reply;
+    {
+      const FileFault fault(FaultKind::kError, nth);
+      reply = Update(client, Kw("1002", "new"), Attachment("a.pdf", "15048", "TWFu"));
+      struck = fault.Struck();
+    }
+    const std::string name = client.number + "_01.pdf";
+    EXPECT_EQ(TextOf(client, "1002"), reply.result == KVW1Z_S_OK ? "new" : "old") << nth;
+    EXPECT_EQ(TextOf(client, "15048"), reply == Reply() ? name : "") << nth;
+    EXPECT_EQ(data_.Has("T1/2024/Attachments/" + name), reply == Reply()) << nth;
+  }
+}
+
+}  // namespace
+}  // namespace kvw1z::host
