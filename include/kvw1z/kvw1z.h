@@ -214,7 +214,8 @@ KVW1Z_API SdkResult KVW1Z_GetClientInfoWithRequestBuffer(const char* familyPath,
  *
  * The response, IMPORT_RESPONSE, holds an ERRMSG for whatever went wrong. An entry or attachment
  * that is refused does not fail the call: the rest is saved, so read the response after KVW1Z_S_OK
- * too. An attachment is written only inside the session's attachment folder.
+ * too. An attachment is written only inside the session's attachment folder. `responsePath` may be
+ * null; the file form may also give KVW1Z_E_REQUEST_FILE_OPEN or KVW1Z_E_REQUEST_FILE_LENGTH.
  *
  * After these results the client's stored values are what they were: KVW1Z_E_BAD_PARAM,
  * KVW1Z_E_REQUEST_PARSE, KVW1Z_E_REQUEST_NODE, KVW1Z_E_PATH_MISMATCH, KVW1Z_E_CLIENT_ID_MISMATCH,

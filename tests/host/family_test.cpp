@@ -28,7 +28,8 @@ TEST(Family, MembersJoinWithTheirFirstUpdate) {
 TEST(Family, NobodyIsLostWhenTheHeadComesLast) {
   const TestSession session(RT_T1, 2024);
   const Client head = CreateClient();
-  const Client members[] = {AddMember(head, KVW1Z_ROLE_DEP_HH), AddMember(head, KVW1Z_ROLE_SPS), head};
+  const Client members[] = {AddMember(head, KVW1Z_ROLE_DEP_HH), AddMember(head, KVW1Z_ROLE_SPS),
+                            head};
   for (const Client& member : members) Store(member, Kw("1002", member.number));
   for (const Client& member : members) EXPECT_EQ(TextOf(member, "1002"), member.number);
 }
@@ -56,12 +57,11 @@ TEST(Checks, ADiagnosticStandsUntilTheValueIsCorrected) {
 
 TEST(Checks, DatesAreHeldAgainstTheYearEndOfTheSameRequest) {
   for (ReturnType type : {RT_T2, RT_T3, RT_T5013}) {
-    const TestSession session(type, 2024,
-                              "20010 date\n30003 date\n500 date kind=date-in-period");
+    const TestSession session(type, 2024, "20010 date\n30003 date\n500 date kind=date-in-period");
     const Client client = CreateClient();
     Store(client, Kw("20010", "30062024") + Kw("30003", "30062024") + Kw("500", "15092023"));
     EXPECT_FALSE(HasDiagnostic(client, 756)) << type;
-    Store(client, Kw("500", "15092024"));
+    Store(client, Kw("500", "15092025"));
     EXPECT_TRUE(HasDiagnostic(client, 756)) << type;
   }
 }

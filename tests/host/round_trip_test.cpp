@@ -27,7 +27,8 @@ TEST_P(RoundTripOfType, TextsComeBackAsSentInAnyLocale) {
   setenv("LOCPATH", KVW1Z_LOCALES_DIR, 1);
   for (const char* locale : {"C", "fr_CA"}) {
     ASSERT_NE(std::setlocale(LC_ALL, locale), nullptr);
-    for (const char* text : {"Bélanger & Cœur <fils>", "La Cañada", "Peñ a ñ", "&lt; &#233;", "1.5"})
+    for (const char* text :
+         {"Bélanger & Cœur <fils>", "La Cañada", "Peñ a ñ", "&lt; &#233;", "1.5"})
       for (const char* keyword : {"102", "CLIENT-CODE", "1002", "NOTE"}) {
         Store(client_, Kw(keyword, text));
         Store(client_, "");
@@ -127,14 +128,16 @@ TEST_P(RoundTripOfShapes, InsertedValuesGetRowsOfTheirOwn) {
   EXPECT_THAT(ValuesOf(client_, "AMOUNT"), ElementsAre(Value{602, "1", 1}, Value{602, "2", 2}));
 }
 
-TEST(RoundTrip, ACorporationsLongNameIsKeptWhole) {
-  const TestSession session(RT_T2, 2024);
-  const Client client = CreateClient();
-  for (size_t length : {150, 61, 10}) {
-    const std::string name(length, 'n');
-    Store(client, Kw("NAME", name));
-    Store(client, "");
-    EXPECT_THAT(TextsOf(client, "NAME"), ElementsAre(name));
+TEST(RoundTrip, TheLongNameOfABusinessIsKeptWhole) {
+  for (ReturnType type : {RT_T2, RT_T5013}) {
+    const TestSession session(type, 2024);
+    const Client client = CreateClient();
+    for (size_t length : {150, 61, 10}) {
+      const std::string name(length, 'n');
+      Store(client, Kw("NAME", name));
+      Store(client, "");
+      EXPECT_THAT(TextsOf(client, "NAME"), ElementsAre(name));
+    }
   }
 }
 

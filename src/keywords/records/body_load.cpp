@@ -50,22 +50,38 @@ class BodyLoader final : PlacedValues {
   int MaxRow(int kwIndex) const override { return KwGroupMaxRow(kwIndex); }
   int MaxSubRow(int kwIndex, int row) const override { return KwMaxSubRow(kwIndex, row); }
 
+  bool ContinueName(const KwRecord& record);
   void LoadValue(KwPos pos, std::string_view recordText);
   std::string_view CompanionOf(const ValueText& text, const KwPos& pos) const;
 
   int recVersion_;
   BodyPositions positions_{g_KwList, *this};
+  std::string nameSoFar_;  // while the last record was a piece of the name
   bool outOfSlots_ = false;
   bool lostInstance_ = false;
 };
 
 void BodyLoader::Load(const KwRecord& record) {
+  if (ContinueName(record)) return;
   if (const std::optional<KwPos> pos = positions_.Next(record.kwNo))
     LoadValue(*pos, record.text);
   else if (record.kwNo == kCtlHeaderQuery || record.kwNo == kCtlHeaderNote)
     AnnotateHeaderKeyword(record);
   else if (record.kwNo == kCtlLinkedStart && outOfSlots_)
     lostInstance_ = true;
+}
+
+// The save writes a long name in pieces. Kept as values, they would outlive a change of the name.
+bool BodyLoader::ContinueName(const KwRecord& record) {
+  const bool continues =
+      !nameSoFar_.empty() && IsOneOf(record.kwNo, {kNamePieceKeywords[1], kNamePieceKeywords[2]});
+  if (!continues) {
+    nameSoFar_ = IsT2OrT5013() && record.kwNo == kw::Name ? record.text : "";
+    return false;
+  }
+  const KwPos pos = PosOf(kw::Name);
+  if (KwRemoveAt(pos)) LoadValue(pos, nameSoFar_ += record.text);
+  return true;
 }
 
 void BodyLoader::LoadValue(KwPos pos, std::string_view recordText) {

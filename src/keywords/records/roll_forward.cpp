@@ -23,12 +23,6 @@ bool FilesReturn(const CFamMemAllData& member) {
   return summary && !IsInactive(*summary, g_ReturnType, g_TaxYear);
 }
 
-// Empty when there is none.
-std::string_view HandedOnRecord(const FlatResult<CFamFile>& family, int memberId) {
-  const CFamMemAllData* member = family ? family->GetMemberById(memberId) : nullptr;
-  return member ? member->GetRollForwardRec() : std::string_view();
-}
-
 RecordOutcome Failure(FlatError error) {
   return {Format("Could not roll the data of %d forward (error %d)", g_TaxYear - 1,
                  static_cast<int>(error))};
@@ -43,12 +37,16 @@ RecordOutcome RollForward(CFamFile& family, CFamMemAllData& member) {
   // A file that cannot be read just now is not a missing one: after a save it would be too late.
   const FlatResult<CFamFile> yearBefore = CFamFile::Load(family.GetFileId(), g_TaxYear - 1);
   if (yearBefore.Error() == FlatError::kIo) return Failure(FlatError::kIo);
-  const std::string_view previous = HandedOnRecord(yearBefore, member.GetClientNum());
+  const CFamMemAllData* before =
+      yearBefore ? yearBefore->GetMemberById(member.GetClientNum()) : nullptr;
+  const std::string_view previous = before ? before->GetRollForwardRec() : std::string_view();
   if (!IsWholeYearRec(previous) ||
       YearRecHeader::Read(previous).dataVersion < YearRecHeader::Read(own).dataVersion)
     return {};
 
   member.WriteRec(kRecYear, 0, std::string(previous));
+  // The record's note values name these paragraphs.
+  member.GetMemRecParaMgr(kRecPlanNotes, 0) = before->GetMemRecParaMgr(kRecPlanNotes, 0);
   const FlatError error = family.Commit();
   return error == FlatError::kNone ? RecordOutcome() : Failure(error);
 }
