@@ -23,6 +23,7 @@
  *   "17b" and "17 B" are its second plan.
  * - XML requests may be UTF-8, ISO-8859-1 or Windows-1252, and hold only characters that
  *   Windows-1252 has. Responses are UTF-8. docs/formats.md describes both.
+ * - Names and client codes may be UTF-8 or Windows-1252 too. Paths reach the file system as given.
  * - Nothing depends on the host's locale.
  */
 #ifndef KVW1Z_KVW1Z_H
@@ -145,7 +146,7 @@ enum {
 };
 
 /* The room that a buffer without a `size` must have. */
-enum { KVW1Z_FAMILY_PATH_SIZE = 256, KVW1Z_CLIENT_NUMBER_SIZE = 12 };
+enum { KVW1Z_FAMILY_PATH_SIZE = 255, KVW1Z_CLIENT_NUMBER_SIZE = 12 };
 
 /* ---- The session ---- */
 
@@ -161,7 +162,8 @@ typedef struct KVW1Z_Init_t {
  * Returns 1 when the values were taken; 0 for a null record, a null or over-long data folder or a
  * tax year of 0; or KVW1Z_E_BUSY. The result is 1 also when the start-up then fails, on a missing
  * or damaged system file for instance: the calls that need a session then give
- * KVW1Z_E_NOT_INITIALIZED, and Log/KV#EVENT.TXT in the data folder names the step and the file. */
+ * KVW1Z_E_NOT_INITIALIZED, and Log/KV#EVENT.TXT in the data folder names the step and the file.
+ * After 0 no session is open either. */
 KVW1Z_API int KVW1Z_init(const KVW1Z_Init_t* init);
 
 /* Closes the session and frees its tables. Returns 0, also when none is open. */
@@ -237,7 +239,7 @@ KVW1Z_API SdkResult KVW1Z_UpdateClientInfoUsingRequestBuffer(const char* familyP
 
 /* Writes the numbers of the clients with a SIN, separated by commas; the empty text when there is
  * none. The SIN may have a separator after its third and sixth digits. A `clientCode` that is
- * neither null nor empty must match too. The buffer needs two bytes beyond the text and its NUL.
+ * neither null nor empty must match too. Leave two bytes beyond the text and its NUL.
  *
  * Results: KVW1Z_E_BAD_PARAM, KVW1Z_E_BAD_SIN, KVW1Z_E_NO_DATABASE, KVW1Z_E_DATABASE, and
  * KVW1Z_E_BUFFER_TOO_SMALL for more than 1000 clients or a short buffer, which then holds the
@@ -247,7 +249,10 @@ KVW1Z_API SdkResult KVW1Z_FindClientIDsMatchingSinAndClientcode(const char* sin,
                                                                 char* clientNumbers, unsigned size);
 
 /* Writes the path of the client's family file: that of the session's tax year when it exists, else
- * the newest. KVW1Z_E_FILE_PATH and KVW1Z_E_NO_FAMILY_FOR_CLIENT leave the empty text. */
+ * the newest.
+ *
+ * Results: KVW1Z_E_BAD_PARAM, and with the empty text KVW1Z_E_NO_FAMILY_FOR_CLIENT (for an unknown
+ * client too) and KVW1Z_E_FILE_PATH (a short buffer, or no sound database). */
 KVW1Z_API SdkResult KVW1Z_GetFamilyFilenameForClientID(const char* clientText, char* familyPath,
                                                        unsigned size);
 

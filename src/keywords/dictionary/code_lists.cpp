@@ -11,7 +11,14 @@
 namespace kvw1z {
 namespace {
 
+// Where the last lookup stopped.
+struct Cursor {
+  int listNo = 0;
+  size_t next = 0;
+};
+
 CodeListTables g_CodeLists;
+Cursor g_Cursor;
 
 bool IsT1OrT3() { return g_ReturnType == RT_T1 || g_ReturnType == RT_T3; }
 
@@ -37,6 +44,13 @@ std::string SearchKey(std::string_view text) {
   return key;
 }
 
+bool Answers(const CodeListEntry& entry, const CodeQuery& query) {
+  if (query.mode == LookupMode::kByCode) return entry.code == query.code;
+  if (query.mode != LookupMode::kByText) return IsValidInTaxYear(entry);
+  const std::string text = FoldOemUpper(GetCodeListEntryText(entry, query.isQuebec));
+  return SearchKey(TrimLeft(text)) == SearchKey(query.text);
+}
+
 }  // namespace
 
 bool CodeListEntry::IsSingleUse() const {
@@ -49,7 +63,10 @@ bool LoadCodeLists(const SysFileIn& file) {
   return tables.has_value();
 }
 
-void FreeCodeLists() { g_CodeLists = {}; }
+void FreeCodeLists() {
+  g_CodeLists = {};
+  g_Cursor = {};
+}
 
 bool IsDynamicCodeList(int listNo) {
   return IsT1OrT3() && listNo >= (g_CodeLists.version < 3 ? 200 : 240) && listNo < 280;
@@ -65,19 +82,13 @@ const CodeListEntry* FindCodeListEntry(int listNo, int code) {
   return nullptr;
 }
 
-const CodeListEntry* FindCodeListEntryByText(int listNo, std::string_view text, bool isQuebec) {
-  const std::string key = SearchKey(text);
-  for (const CodeListEntry& entry : g_CodeLists.EntriesOf(listNo))
-    if (SearchKey(TrimLeft(FoldOemUpper(GetCodeListEntryText(entry, isQuebec)))) == key)
-      return &entry;
+const CodeListEntry* LookupCodeListEntry(int listNo, const CodeQuery& query) {
+  if (listNo <= 0 || listNo >= std::ssize(g_CodeLists.lists)) return nullptr;
+  if (query.mode != LookupMode::kNextCurrent || listNo != g_Cursor.listNo) g_Cursor = {listNo};
+  const std::span<const CodeListEntry> entries = g_CodeLists.EntriesOf(listNo);
+  while (g_Cursor.next < entries.size())
+    if (const CodeListEntry& entry = entries[g_Cursor.next++]; Answers(entry, query)) return &entry;
   return nullptr;
-}
-
-std::vector<CodeListEntry> CurrentCodeListEntries(int listNo) {
-  std::vector<CodeListEntry> current;
-  for (const CodeListEntry& entry : g_CodeLists.EntriesOf(listNo))
-    if (IsValidInTaxYear(entry)) current.push_back(entry);
-  return current;
 }
 
 std::string GetCodeListEntryText(const CodeListEntry& entry, bool isQuebec) {
@@ -90,7 +101,7 @@ CodedValue FormatCodedValue(int kwNo, int code, bool isQuebec) {
   const int listNo = AttrOf(FindKeywordIndex(kwNo)).codeList;
   if (code == 0 || listNo == 0) return {};
   if (IsDynamicCodeList(listNo)) return {CodeStatus::kListed, std::to_string(code)};
-  const CodeListEntry* entry = FindCodeListEntry(listNo, code);
+  const CodeListEntry* entry = LookupCodeListEntry(listNo, {LookupMode::kByCode, code});
   if (!entry) return {CodeStatus::kUnlisted, std::to_string(code)};
   return {code == GetCodeListDefault(listNo) ? CodeStatus::kDefault : CodeStatus::kListed,
           GetCodeListEntryText(*entry, isQuebec)};

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace kvw1z {
 
@@ -36,10 +35,23 @@ const CodeListEntry* FindCodeListEntry(int listNo, int code);
 inline bool CodeListHasCode(int code, int listNo) {
   return FindCodeListEntry(listNo, code) != nullptr;
 }
-// The first entry with that display text, whatever its case, accents and enclosing parentheses.
-const CodeListEntry* FindCodeListEntryByText(int listNo, std::string_view text, bool isQuebec);
-// The entries that are valid in the tax year.
-std::vector<CodeListEntry> CurrentCodeListEntries(int listNo);
+
+enum class LookupMode {
+  kByCode = 5,
+  kNextCurrent = 6,  // after the previous lookup of any mode; the first if that was in another list
+  kByText = 7,       // the display text, whatever its case, accents and enclosing parentheses
+  kFirstCurrent = 12,  // valid in the tax year
+};
+
+struct CodeQuery {
+  LookupMode mode;
+  int code = 0;
+  std::string_view text;
+  bool isQuebec = false;
+};
+
+// The first entry that answers the query; null when there is none.
+const CodeListEntry* LookupCodeListEntry(int listNo, const CodeQuery& query);
 
 // The entry's display text, with its years filled in and its conditional passages resolved.
 std::string GetCodeListEntryText(const CodeListEntry& entry, bool isQuebec);

@@ -7,7 +7,7 @@ namespace kvw1z {
 namespace {
 
 void ApplyFirmEditionRule() {
-  if (g_TaxYear < 2008 || !IsFirmEdition(kQuorvelEdition)) return;
+  if (!IsFirmEdition(kQuorvelEdition) || g_TaxYear < 2008) return;
   for (const int kwNo : {15035, 15037})
     if (const int kwIndex = FindKeywordIndex(kwNo); kwIndex > 0) g_KwList.Require(kwIndex, 2);
 }

@@ -37,7 +37,7 @@ void SetIdentity(PermRecHeader& header, const KvDbRec_t& client) {
 PermRecHeader NewHeader(const KvDbRec_t& client) {
   PermRecHeader header = PermRecHeader::Blank();
   SetIdentity(header, client);
-  header.SetText(field::UserCode, "", '\0');
+  header.SetText(field::UserCode, g_UserCode, '\0');
   header.partnerId = header.linkedClientId = 0;
   header.recordStamp = header.saveTime = client.timeValue;
   header.dataVersion = static_cast<int16_t>(g_ProgramVersion);

@@ -12,6 +12,7 @@ namespace {
 
 // With a write-ahead log, readers wait for nobody.
 constexpr char kSetUp[] = R"(
+  PRAGMA page_size = 4096;
   PRAGMA journal_mode = WAL;
   PRAGMA synchronous = FULL;
   CREATE TABLE IF NOT EXISTS clients (
@@ -52,6 +53,13 @@ KvDbRec_t ToRec(const SqlRow& row) {
           .birthDate = row.Int(8),
           .account = row.Text(9),
           .factsYear = row.Int(10)};
+}
+
+// SQLite would take the missing end of a page for zeros. With a log beside it, the page may be one
+// that a checkpoint has yet to finish.
+bool EndsWithinPage(const std::string& path) {
+  constexpr int kPageSize = 4096;
+  return FileSize(path).value_or(0) % kPageSize != 0 && !FileExists(path + "-wal");
 }
 
 // Equal time values suggest one person, so clients created within one second get different ones.
@@ -151,7 +159,8 @@ bool CKvDb::UpdateFamilyRows(std::span<const KvDbRec_t> members) {
 void OpenClientDatabase(std::string_view dataFolder, ReturnType type, int taxYear) {
   CloseClientDatabase();
   const CKVFileDir& dir = g_pCKVFileDir.emplace(dataFolder, type, taxYear);
-  if (!IsFolder(dataFolder) || !MakeFolders(dir.Folder())) return;
+  if (!IsFolder(dataFolder) || !MakeFolders(dir.Folder()) || EndsWithinPage(dir.DatabasePath()))
+    return;
   if (auto sql = SqlConnection::Open(dir.DatabasePath(), kSetUp))
     g_pCKvDb = std::make_unique<CKvDb>(std::move(*sql), dir);
 }

@@ -39,6 +39,15 @@ struct KwLink {
   int selector = 0;
 };
 
+// A record of the auxiliary table, to which the library gives no meaning.
+struct KwAuxRecord {
+  std::string text;
+  int first = 0;
+  int second = 0;
+
+  bool operator==(const KwAuxRecord&) const = default;
+};
+
 // Consecutive keyword indices; both ends belong to it.
 struct KwRange {
   int first = 0;
@@ -102,6 +111,9 @@ class CKwList {
   bool IsCalledForByCode(int kwIndex, int code) const;
   bool AllowsLinkSelector(int kwIndex, int selector) const;
 
+  // Empty when the file has none.
+  std::span<const KwAuxRecord> AuxTable() const { return auxTable_; }
+
   // Gives the keyword this required level, and takes away kFlagKeepsResults.
   void Require(int kwIndex, int level);
 
@@ -137,6 +149,7 @@ class CKwList {
   std::vector<KwRange> groups_;
   std::vector<KwLink> links_;
   std::string optionBytes_;
+  std::vector<KwAuxRecord> auxTable_;
 };
 
 // The session's list; empty while no session is open.

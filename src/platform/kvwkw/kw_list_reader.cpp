@@ -12,6 +12,8 @@ namespace {
 constexpr size_t kFormRowSize = 18;
 constexpr size_t kLinkSize = 6;
 constexpr size_t kMaskSize = 3;
+constexpr size_t kShortNameLength = 12;
+constexpr size_t kAuxTextSize = 13;
 
 int FullYear(int stored) {
   if (stored < 90) return 2000 + stored;
@@ -32,7 +34,7 @@ KwForm FormFromRow(std::string_view row) {
 
 bool KwListReader::Read() {
   if (!ReadHeader() || !ReadAttributes() || !ReadNumberIndex() || !ReadForms() ||
-      !ReadOptionsAndMasks() || !ReadNames())
+      !ReadOptionsAndMasks() || !ReadNames() || !ReadAuxTable())
     return false;
   return list_.firstDataIndex_ == 0 || (ReadLinks() && ReadLinkedOptions());
 }
@@ -42,7 +44,7 @@ bool KwListReader::ReadHeader() {
   if (version_ < 5) {
     year = section_.Read<uint16_t>();
     count_ = section_.Read<uint16_t>();
-    nameLength_ = 12;
+    nameLength_ = kShortNameLength;
   } else {
     const std::string_view header = section_.Read(ReadInt<uint32_t>(section_.Rest(), 0));
     year = ReadInt<uint16_t>(header, 8);
@@ -137,6 +139,19 @@ bool KwListReader::ReadLinkedOptions() {
     if (keyword.linkedOptionIndex > list_.optionBytes_.size()) return false;
   }
   return section_.Ok();
+}
+
+// Files with short names have short records. The two numbers close a record of either size.
+bool KwListReader::ReadAuxTable() {
+  if (auxSection_.Rest().empty()) return true;
+  const size_t size = nameLength_ == kShortNameLength ? 18 : 24;
+  list_.auxTable_.resize(auxSection_.Read<uint16_t>());
+  for (KwAuxRecord& record : list_.auxTable_) {
+    const std::string_view bytes = auxSection_.Read(size);
+    record = {std::string(bytes.substr(0, std::min(bytes.find('\0'), kAuxTextSize))),
+              ReadInt<int16_t>(bytes, size - 4), ReadInt<int16_t>(bytes, size - 2)};
+  }
+  return auxSection_.Ok();
 }
 
 }  // namespace kvw1z

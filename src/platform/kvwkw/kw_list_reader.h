@@ -5,13 +5,16 @@
 
 namespace kvw1z {
 
-// Fills an empty keyword list from the keyword section of a system file.
+// Fills an empty keyword list from the keyword sections of a system file.
 class KwListReader {
  public:
   KwListReader(const SysFileIn& file, CKwList& list)
-      : section_(file.Section(kSectionKeywords)), version_(file.GetVersion()), list_(list) {}
+      : section_(file.Section(kSectionKeywords)),
+        auxSection_(file.Section(kSectionAuxTable)),
+        version_(file.GetVersion()),
+        list_(list) {}
 
-  // False when the section is cut, or when one of its tables points outside another.
+  // False when a section is cut, or when one of its tables points outside another.
   bool Read();
 
  private:
@@ -23,9 +26,11 @@ class KwListReader {
   bool ReadNames();
   bool ReadLinks();
   bool ReadLinkedOptions();
+  bool ReadAuxTable();
   bool ReadIndexTable(std::vector<int16_t>& indices);
 
   ByteReader section_;
+  ByteReader auxSection_;
   int version_;
   CKwList& list_;
   size_t count_ = 0;

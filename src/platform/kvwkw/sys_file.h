@@ -17,6 +17,7 @@ enum SysFileSection : int {
   kSectionCodeLists = 6,
   kSectionCodeEntries = 7,
   kSectionCodeTexts = 8,
+  kSectionAuxTable = 16,
 };
 
 class SysFileIn {

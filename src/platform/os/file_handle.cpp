@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstring>
+
 #include "platform/os/file_seam.h"
 #include "platform/os/paths.h"
 
@@ -30,6 +32,24 @@ std::optional<std::string> FileHandle::Read(size_t size) const {
   }
   bytes.resize(done);
   return bytes;
+}
+
+std::optional<std::string> FileHandle::ReadAt(int64_t offset, size_t size) const {
+  std::optional<std::string> bytes = Seek(offset) ? Read(size) : std::nullopt;
+  if (!bytes || bytes->size() == size) return bytes;
+  errno = ENODATA;
+  return std::nullopt;
+}
+
+bool FileHandle::Seek(int64_t offset) const {
+  return SystemCall(FileOp::kRead, [&] { return lseek(descriptor_, offset, SEEK_SET); }) >= 0;
+}
+
+std::optional<int64_t> FileHandle::Size() const {
+  struct stat facts {};
+  if (SystemCall(FileOp::kInspect, [&] { return fstat(descriptor_, &facts); }) != 0)
+    return std::nullopt;
+  return facts.st_size;
 }
 
 bool FileHandle::Write(std::string_view bytes) const {
@@ -60,6 +80,11 @@ std::optional<struct stat> Inspect(std::string_view path) {
 FileStatus OpenFailure() {
   if (errno == ENOENT || errno == ENOTDIR) return FileStatus::kNotFound;
   return errno == EEXIST ? FileStatus::kAlreadyExists : FileStatus::kCannotOpen;
+}
+
+std::string LastErrorText() {
+  const char* text = strerrordesc_np(errno);
+  return text != nullptr ? text : "";
 }
 
 }  // namespace kvw1z

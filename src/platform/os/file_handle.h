@@ -1,4 +1,4 @@
-// Open files, for the other files of this folder. A failure leaves its reason in errno.
+// Open files. A failure leaves its reason in errno.
 #pragma once
 
 #include <sys/stat.h>
@@ -33,6 +33,10 @@ class FileHandle {
 
   // Fewer bytes only at the end of the file.
   std::optional<std::string> Read(size_t size) const;
+  // All of them or nothing.
+  std::optional<std::string> ReadAt(int64_t offset, size_t size) const;
+  bool Seek(int64_t offset) const;
+  std::optional<int64_t> Size() const;
   bool Write(std::string_view bytes) const;
   bool Sync() const;
 
@@ -49,5 +53,8 @@ inline bool IsMarkedReadOnly(const struct stat& facts) {
 
 // What errno says of a path that could not be reached.
 FileStatus OpenFailure();
+
+// What errno says, in English.
+std::string LastErrorText();
 
 }  // namespace kvw1z

@@ -55,7 +55,9 @@ class CalcList {
 
   bool Fill(const CFamFile& family) {
     status_ = kIncomplete;
-    if (!Append(entries_) || !Append('E') || !Append(' ') || !Append(' ')) return false;
+    const auto members = static_cast<uint16_t>(family.GetMemberCount());
+    if (!Append(members) || !Append('E') || !Append(' ') || !Append(' ')) return false;
+    WriteInt(bytes_, 0, entries_);
     int index = 0;
     for (const CFamMemAllData* member : family.Members())
       if (!Visit(family, *member, index++)) return false;

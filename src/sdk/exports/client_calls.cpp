@@ -1,4 +1,5 @@
 // Finding and creating clients. These calls load no keyword data, and so need no open session.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,15 +9,18 @@
 #include "platform/kvwflat/file_dir.h"
 #include "platform/kvwflat/kv_db.h"
 #include "platform/os/ascii.h"
+#include "platform/os/code_pages.h"
 #include "platform/os/numbers.h"
 #include "sdk/exports/frame.h"
 #include "sdk/session/session.h"
+#include "sdk/text/identifiers.h"
 
 namespace kvw1z {
 namespace {
 
 constexpr int kMaxMatches = 1000;
 constexpr size_t kMaxNameLength = 60;
+constexpr int kLastFolderYear = 9999;
 
 // A text that does not fit gives false, and leaves the empty text.
 bool CopyOut(std::string_view text, char* out, size_t size) {
@@ -25,12 +29,10 @@ bool CopyOut(std::string_view text, char* out, size_t size) {
   return fits;
 }
 
-// Nine digits, together or in three groups.
-int ParseSinText(std::string_view text) {
-  if (IsDigit(CharAt(text, 3))) return ToInt(Slice(text, 0, 9));
-  std::string digits;
-  for (const size_t start : {0, 4, 8}) digits += Slice(text, start, 3);
-  return ToInt(digits);
+// As an undeclared request is read: UTF-8 when it is that, else Windows-1252.
+std::string StoredText(const char* hostText) {
+  const std::string_view text = TextOrEmpty(hostText);
+  return Utf8ToAnsi(text).value_or(std::string(text));
 }
 
 SdkResult WriteClientList(const std::vector<int>& clients, char* out, unsigned size) {
@@ -50,11 +52,11 @@ SdkResult WriteClientList(const std::vector<int>& clients, char* out, unsigned s
 SdkResult FindClients(const char* sinText, const char* clientCode, char* out, unsigned size) {
   if (sinText == nullptr || out == nullptr || size == 0) return KVW1Z_E_BAD_PARAM;
   out[0] = '\0';
-  const int sin = ParseSinText(sinText);
+  const int sin = SinTextToNumber(sinText);
   if (sin <= 0) return KVW1Z_E_BAD_SIN;
   if (!g_pCKvDb) return KVW1Z_E_NO_DATABASE;
-  const auto clients = g_pCKvDb->FindClientIDsMatchingSinAndClientcode(sin, TextOrEmpty(clientCode),
-                                                                       kMaxMatches + 1);
+  const auto clients =
+      g_pCKvDb->FindClientIDsMatchingSinAndClientcode(sin, StoredText(clientCode), kMaxMatches + 1);
   if (!clients) return KVW1Z_E_DATABASE;
   if (clients->size() > kMaxMatches) return KVW1Z_E_BUFFER_TOO_SMALL;
   return WriteClientList(*clients, out, size);
@@ -64,7 +66,7 @@ SdkResult FindClients(const char* sinText, const char* clientCode, char* out, un
 std::optional<int> YearOfFamily(const CKVFileDir& dir, int fileId) {
   if (dir.FamFileExists(fileId, g_TaxYear)) return g_TaxYear;
   const YearRange range = dir.GetYearRange();
-  for (int year = range.last; year >= range.first; --year)
+  for (int year = std::min(range.last, kLastFolderYear); year >= range.first; --year)
     if (dir.FamFileExists(fileId, year)) return year;
   return std::nullopt;
 }
@@ -86,13 +88,14 @@ SdkResult GetFamilyFilename(const char* clientText, char* path, unsigned size) {
 }
 
 std::string NameText(const char* name) {
-  return std::string(Trim(Slice(TextOrEmpty(name), 0, kMaxNameLength)));
+  return std::string(Trim(Slice(StoredText(name), 0, kMaxNameLength)));
 }
 
 FlatResult<int> AddClient(int fileId, MemberRole role, char* clientNumber, const char* lastName,
                           const char* firstName) {
   const FlatResult<int> number = g_pCKvDb->AddClient({.fileId = fileId,
                                                       .role = role,
+                                                      .userCode = g_UserCode,
                                                       .lastName = NameText(lastName),
                                                       .firstName = NameText(firstName)});
   if (number) CopyOut(std::to_string(*number), clientNumber, KVW1Z_CLIENT_NUMBER_SIZE);

@@ -4,6 +4,7 @@
 #include "platform/kvwutil/kvwutil.h"
 #include "sdk/exports/frame.h"
 #include "sdk/exports/start_up.h"
+#include "sdk/session/config_file.h"
 
 namespace kvw1z {
 namespace {
@@ -36,6 +37,7 @@ bool TakeSessionValues(const KVW1Z_Init_t* init) {
 int Initialise(const KVW1Z_Init_t* init) {
   g_SessionOpen = false;
   if (!TakeSessionValues(init)) return 0;
+  g_FirmBlock = {};
   g_ProgramVersion = ProgramVersionOf(g_TaxYear);
   SetUtilDataFolder(g_DataFolder);
   if (g_ReturnType >= RT_T1 && g_ReturnType <= RT_T5013)

@@ -10,6 +10,15 @@ namespace {
 
 bool g_ConfigFileMissing = false;
 
+constexpr std::string_view kFirstFirmCode = "10011";
+constexpr std::string_view kFenwarrowCode = "10021";
+
+bool FirmHasCode(std::string_view codeAndSuffix) {
+  return g_FirmBlock.code + g_FirmBlock.suffix == codeAndSuffix;
+}
+
+bool FirmIsQuorvel() { return StartsWithIgnoringCase(g_FirmBlock.name, "QUORVEL TAX"); }
+
 }  // namespace
 
 std::optional<std::string> ReadConfigValue(std::string_view key) {
@@ -28,13 +37,14 @@ bool ReadConfigSwitch(std::string_view key, bool fallback) {
 
 void ForgetMissingConfigFile() { g_ConfigFileMissing = false; }
 
-// A session belongs to no firm, so an edition is off unless it has a switch and that is on.
 bool IsFirmEdition(int edition) {
   switch (edition) {
+    case 0: return FirmHasCode(kFirstFirmCode);
     case kQuorvelEdition:
-    case 2: return ReadConfigSwitch("quorveltax", false);
-    case 3: return ReadConfigSwitch("quorveltaxheadoffice", false);
-    case kFenwarrowEdition: return ReadConfigSwitch("fenwarrow", false);
+    case 2: return ReadConfigSwitch("quorveltax", FirmIsQuorvel());
+    case 3: return ReadConfigSwitch("quorveltaxheadoffice", FirmIsQuorvel());
+    case 4: return FirmIsQuorvel();
+    case kFenwarrowEdition: return ReadConfigSwitch("fenwarrow", FirmHasCode(kFenwarrowCode));
     default: return false;
   }
 }

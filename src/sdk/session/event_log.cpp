@@ -7,6 +7,7 @@
 #include "platform/os/files.h"
 #include "platform/os/numbers.h"
 #include "platform/os/paths.h"
+#include "sdk/session/aux_file.h"
 #include "sdk/session/session.h"
 
 namespace kvw1z {
@@ -16,13 +17,13 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr size_t kLongestLine = 503;
 
-// A session has no user code (~U), no auxiliary file with a version (~V) and no client (~C).
+// No event belongs to a client, so ~C is 0.
 std::string EventLine(std::string_view message) {
   const LocalTime now = LocalNow();
   std::string line =
       Format("~D=%02d/%02d/%02d-%02d:%02d ~U=%-4s ~Y=%d ~V=%-4d ~T=%d ~C=%-7d ~F=%s ",
-             now.year % 100, now.month, now.day, now.hour, now.minute, "", g_TaxYear, 0,
-             g_ReturnType, 0, g_DataFolder.c_str());
+             now.year % 100, now.month, now.day, now.hour, now.minute, g_UserCode.c_str(),
+             g_TaxYear, AuxFileVersion(), g_ReturnType, 0, g_DataFolder.c_str());
   if (!message.starts_with('~')) line += "~M=";
   line += message;
   line.resize(std::min(line.size(), kLongestLine - kLineEnd.size()));

@@ -21,6 +21,7 @@ inline std::string g_DataFolder;
 inline ReturnType g_ReturnType{};
 inline int g_TaxYear = 0;
 inline int g_ProgramVersion = 0;  // the data version that this session stamps on records
+inline std::string g_UserCode;    // of new client records and of the event log; no call sets it
 inline LanguageCode g_Language = LanguageCode::kEnglish;
 inline SessionSettings g_Settings;
 

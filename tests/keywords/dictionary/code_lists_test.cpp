@@ -10,6 +10,7 @@ namespace kvw1z {
 namespace {
 
 using namespace std::string_literals;
+using enum LookupMode;
 
 constexpr char kDictionary[] = R"*(
   10 code list=60
@@ -20,6 +21,12 @@ constexpr char kDictionary[] = R"*(
     2 "(ontario)"
     3 "Other"
   end)*";
+
+// The code of the entry; 0 for none.
+int Lookup(int listNo, const CodeQuery& query) {
+  const CodeListEntry* entry = LookupCodeListEntry(listNo, query);
+  return entry != nullptr ? entry->code : 0;
+}
 
 TEST(CodeText, ExpandsItsMarks) {
   const struct {
@@ -71,9 +78,18 @@ TEST(CodeLists, FindsEntriesByCodeAndByText) {
   EXPECT_TRUE(FindCodeListEntry(60, 1)->IsSingleUse());
   EXPECT_FALSE(FindCodeListEntry(60, 2)->IsSingleUse());
   for (const int listNo : {-1, 0, 59, 61}) EXPECT_FALSE(CodeListHasCode(1, listNo));
-  EXPECT_EQ(FindCodeListEntryByText(60, "( Ontario)", false), FindCodeListEntry(60, 2));
-  EXPECT_EQ(FindCodeListEntryByText(60, "QUEBEC #1 2023", false), FindCodeListEntry(60, 1));
-  EXPECT_EQ(FindCodeListEntryByText(60, "Ontari", false), nullptr);
+  EXPECT_EQ(Lookup(60, {.mode = kByText, .text = "( Ontario)"}), 2);
+  EXPECT_EQ(Lookup(60, {.mode = kByText, .text = "QUEBEC #1 2023"}), 1);
+  EXPECT_EQ(Lookup(60, {.mode = kByText, .text = "Ontari"}), 0);
+}
+
+TEST(CodeLists, TheNextEntryFollowsThePreviousLookupInTheSameList) {
+  const TestSession session(RT_T1, 2024, kDictionary);
+  EXPECT_EQ(Lookup(60, {kByCode, 2}), 2);
+  EXPECT_EQ(Lookup(60, {kNextCurrent}), 3);
+  EXPECT_EQ(Lookup(60, {kNextCurrent}), 0);
+  EXPECT_EQ(Lookup(59, {kFirstCurrent}), 0);
+  EXPECT_EQ(Lookup(60, {kNextCurrent}), 1);
 }
 
 TEST(CodeLists, AFirmEditionHasItsOwnLabels) {
@@ -100,11 +116,10 @@ TEST(CodeLists, ReadsTheShortRecordsOfVersion2) {
   ASSERT_TRUE(file.Init(session.CurrentFolder().Write("old", sysfiles::PackSysFile(sections, 2))));
   ASSERT_TRUE(LoadCodeLists(file));
 
-  const std::vector<CodeListEntry> current = CurrentCodeListEntries(1);
-  ASSERT_EQ(current.size(), 2U);
-  EXPECT_EQ(GetCodeListEntryText(current[0], false), "bc");
-  EXPECT_TRUE(current[0].IsSingleUse());
-  EXPECT_EQ(current[1].code, 9);
+  ASSERT_EQ(Lookup(1, {kFirstCurrent}), 7);
+  EXPECT_EQ(Lookup(1, {kNextCurrent}), 9);
+  EXPECT_EQ(GetCodeListEntryText(*FindCodeListEntry(1, 7), false), "bc");
+  EXPECT_TRUE(FindCodeListEntry(1, 7)->IsSingleUse());
   EXPECT_EQ(GetCodeListDefault(1), 7);
   EXPECT_TRUE(IsDynamicCodeList(200));
 }

@@ -79,7 +79,8 @@ TEST(Dictionary, KeepsFormsMasksAndOptionBytes) {
   EXPECT_EQ(FormOf(Index(11)), (KwForm{0, 1, 0}));
   EXPECT_EQ(JurisdictionMaskOf(Index(10)), 0x800002U);
   EXPECT_EQ(JurisdictionMaskOf(Index(11)), 1U);
-  for (const int code : {2, 4, 5, 255, 256, INT_MAX}) EXPECT_TRUE(OptionAllowsCode(Index(10), code)) << code;
+  for (const int code : {2, 4, 5, 255, 256, INT_MAX})
+    EXPECT_TRUE(OptionAllowsCode(Index(10), code)) << code;
   for (const int code : {1, 3, 254}) EXPECT_FALSE(OptionAllowsCode(Index(10), code));
   EXPECT_TRUE(OptionAllowsCode(Index(40), 1));
   EXPECT_FALSE(OptionAllowsLinkSelector(Index(40), 1));
@@ -149,6 +150,21 @@ TEST(Dictionary, ReadsTheShortHeaderOfVersion4) {
   ASSERT_TRUE(Load(list, sections, 4, 2021));
   EXPECT_EQ(list.IsForName("twelve-chars"), 1);
   EXPECT_EQ(list.YearMask(), 0x40U);
+}
+
+TEST(Dictionary, TheAuxiliaryRecordsAreShortWhereTheNamesAre) {
+  using namespace std::string_literals;
+  for (const auto& [source, gap] : {std::pair{"10 TWELVE-CHARS", 1}, {"10 SHORT", 7}}) {
+    auto sections = Compile(source, 2020);
+    const std::string record = "THIRTEEN-CHAR" + std::string(gap, '?') + "\7\0\xFF\xFF"s;
+    sections[kSectionAuxTable] = "\2\0"s + record + record;
+    CKwList list;
+    ASSERT_TRUE(Load(list, sections, sysfiles::kFormatVersion, 2020));
+    ASSERT_EQ(list.AuxTable().size(), 2U);
+    EXPECT_EQ(list.AuxTable()[1], (KwAuxRecord{"THIRTEEN-CHAR", 7, -1}));
+    sections[kSectionAuxTable].pop_back();
+    EXPECT_FALSE(Load(list, sections, sysfiles::kFormatVersion, 2020));
+  }
 }
 
 TEST(Dictionary, AFirmEditionRequiresTwoKeywordsFrom2008) {

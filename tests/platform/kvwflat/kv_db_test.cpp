@@ -98,11 +98,14 @@ TEST_F(KvDb, ThereIsNoDatabaseWithoutAFolderOrInADamagedFile) {
   EXPECT_EQ(CFamFile::OpenForChange(1, 2024).Error(), kDatabase);
   EXPECT_FALSE(data_.Has("missing"));
 
-  const std::string garbage(5000, 'x');
-  data_.Write("T3/clients.db", garbage);
-  OpenDatabase(RT_T3);
-  EXPECT_FALSE(g_pCKvDb);
-  EXPECT_EQ(data_.Read("T3/clients.db"), garbage);
+  const std::string sound = data_.Read("T1/clients.db");
+  for (const std::string& damaged : {std::string(8192, 'x'), sound.substr(0, 1),
+                                     sound.substr(0, 4096), sound.substr(0, sound.size() - 100)}) {
+    data_.Write("T1/clients.db", damaged);
+    OpenDatabase(RT_T1);
+    EXPECT_FALSE(g_pCKvDb) << damaged.size();
+    EXPECT_EQ(data_.Read("T1/clients.db"), damaged);
+  }
 }
 
 TEST_F(KvDb, ProcessesShareNoNumberAndLoseNoUpdate) {

@@ -56,7 +56,7 @@ TEST_F(CalcListing, ListsHeadSpouseAndDependantsAsFarAsTheyFit) {
   const std::string entries = kHead + kSpouse + kChild;
   EXPECT_THAT(List("1.P024", 33), FieldsAre(true, Header(3) + entries, 0, 0));
   EXPECT_THAT(List("1.p24", 32), FieldsAre(false, Header(2) + entries.substr(0, 23), 3, 0));
-  EXPECT_THAT(List("1.p24", 4), FieldsAre(false, "\0\0E"s, 3, 0));
+  EXPECT_THAT(List("1.p24", 4), FieldsAre(false, "\3\0E"s, 3, 0));
   EXPECT_THAT(List("1.p24", 2), FieldsAre(false, "", 3, 0));
 }
 
@@ -73,8 +73,8 @@ TEST_F(CalcListing, InactiveMembersAreSkippedButAnInactiveHeadStopsTheList) {
   const struct {
     int code, year;
     bool listed;
-  } cases[] = {{1, 2024, true}, {1, 2023, false}, {12, 2024, false}, {16, 2024, false},
-               {17, 2024, true}};
+  } cases[] = {
+      {1, 2024, true}, {1, 2023, false}, {12, 2024, false}, {16, 2024, false}, {17, 2024, true}};
   for (const auto& c : cases) {
     SetSummary(3, c.code, c.year);
     const std::string bytes = c.listed ? Header(3) + kHead + kSpouse : Header(2) + kHead;

@@ -71,15 +71,27 @@ TEST_F(ClientCalls, FindsBySinInAnyWritingAndByClientCode) {
   const struct {
     const char *sin, *code, *found;
   } cases[] = {
-      {"130692544", nullptr, "1,2"}, {"130 692 544", "", "1,2"}, {"130-692-5449", "o'neil ", "1"},
-      {"1306925440", " ", "1,2"},    {"46454286", "", "3"},      {"130692544", "' OR ''='", ""},
+      {"130692544", nullptr, "1,2"},
+      {"130 692 544", "", "1,2"},
+      {"130-692-5449", "o'neil ", "1"},
+      {"1306925440", " ", "1,2"},
+      {"46454286", "", "3"},
+      {"130692544", "' OR ''='", ""},
       {"13", "", ""},
   };
   for (const auto& c : cases) EXPECT_THAT(Find(c.sin, c.code), Pair(KVW1Z_S_OK, c.found)) << c.sin;
-  for (const char* sin : {"", "000-000-000", "-12345678", "abc"})
+  for (const char* sin : {"", "000-000-000", "-12345678", "+12345678", "abc"})
     EXPECT_THAT(Find(sin), Pair(KVW1Z_E_BAD_SIN, "")) << sin;
   EXPECT_EQ(Find(nullptr).first, KVW1Z_E_BAD_PARAM);
   EXPECT_EQ(Find("1", "", 0).first, KVW1Z_E_BAD_PARAM);
+}
+
+TEST_F(ClientCalls, NamesAndClientCodesMayBeUtf8OrAnsi) {
+  ASSERT_EQ(KVW1Z_CreateEmptyFamily(text_, number_, "Côté", "Zo\xE9"), KVW1Z_S_OK);
+  EXPECT_EQ(Row(1).lastName + "," + Row(1).firstName, "C\xF4t\xE9,Zo\xE9");
+  SetSin(1, 2024, "130-692-544", BuildKwRecord(12833, "\xC9T\xC9"));
+  for (const char* code : {"ÉTÉ", "\xC9T\xC9"})
+    EXPECT_THAT(Find("130692544", code), Pair(KVW1Z_S_OK, "1"));
 }
 
 TEST_F(ClientCalls, FindsACorporationByItsBusinessNumber) {

@@ -30,17 +30,27 @@ TEST_F(ConfigFile, OnlyTheOnAndOffWordsChangeASwitch) {
   EXPECT_FALSE(ReadConfigSwitch("switch", false));
 }
 
-TEST_F(ConfigFile, EachSwitchTurnsOnItsOwnEditions) {
+TEST_F(ConfigFile, AnEditionGoesByItsSwitchAndElseByTheFirm) {
   const struct {
     const char *text, *editions;
-  } cases[] = {{"fenwarrow=1", "5"}, {"quorveltax=1", "12"}, {"quorveltaxheadoffice=1", "3"}};
+    FirmBlock firm;
+  } cases[] = {{"fenwarrow=1", "5"},
+               {"quorveltax=1", "12"},
+               {"quorveltaxheadoffice=1", "3"},
+               {"", "1234", {.name = "Quorvel Tax Inc."}},
+               {"quorveltax=no", "34", {.name = "QUORVEL TAX"}},
+               {"", "0", {"1001", '1'}},
+               {"", "5", {"1002", '1'}},
+               {"", "", {"1002", '2', "QUORVEL"}}};
   for (const auto& c : cases) {
     Write(c.text);
+    g_FirmBlock = c.firm;
     std::string editions;
     for (int edition = -1; edition <= 6; ++edition)
       if (IsFirmEdition(edition)) editions += std::to_string(edition);
     EXPECT_EQ(editions, c.editions);
   }
+  g_FirmBlock = {};
 }
 
 TEST_F(ConfigFile, AFileThatWasMissingIsNotLookedForAgain) {

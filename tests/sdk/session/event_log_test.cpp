@@ -1,9 +1,11 @@
 #include "sdk/session/event_log.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 
 #include "sdk/session/aux_file.h"
 #include "sdk/session/session.h"
+#include "support/file_faults.h"
 #include "support/folder_visit.h"
 #include "support/temp_folder.h"
 
@@ -57,6 +59,22 @@ TEST_F(EventLog, AReadOfTheAuxiliaryFileFailsAndIsLogged) {
   EXPECT_EQ(lSeekReadOrWrite(890, 1), std::nullopt);
   EXPECT_THAT(Logged(), HasSubstr("~M= Error setting file pointer in UtilOdds::lSeekReadOrWrite(). "
                                   "Retries [5] exceeded. Offset=[890] Handle=[-1] "));
+}
+
+TEST_F(EventLog, RetriesOnAnOpenAuxiliaryFileAreLoggedWithItsVersion) {
+  const std::string path = folder_.Write("aux", std::string(984, 'a') + "\x39\x05");
+  g_AuxFile = {FileHandle::Open(path, O_RDONLY), /*retryWaitMs=*/0};
+  for (const int nth : {1, 2}) {
+    const FileFault fault(FaultKind::kError, nth);
+    EXPECT_EQ(lSeekReadOrWrite(983, 2), "a\x39");
+  }
+  EXPECT_EQ(lSeekReadOrWrite(990, 1), std::nullopt);
+  g_AuxFile = {};
+
+  EXPECT_THAT(Logged(), MatchesRegex(".*~V=1337 .*Retries=.1. when setting file pointer in .*"
+                                     "Retries=.1. when reading in .* Offset=.983. .*"
+                                     "seeking past file end for a read .986. .990..*"
+                                     "~M= Error reading in .* Retries .5. exceeded.*"));
 }
 
 }  // namespace
