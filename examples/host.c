@@ -11,6 +11,7 @@ static const char kHeadRequest[] =
     "<CLIENT><KEYWORDS>"
     "  <SIN>130692545</SIN>"
     "  <BIRTHDATE>07031985</BIRTHDATE>"
+    "  <KW id='702'>2</KW>" /* a keyword may go by its number */
     "  <STATUS>2</STATUS>"
     "  <PROVINCE>1</PROVINCE>"
     "  <TELEPHONE>613 555 1234</TELEPHONE>"
@@ -53,8 +54,9 @@ static void Check(SdkResult result, const char* what) {
 
 /* An entry that is refused does not fail the call, so the response is read in any case. */
 static void Update(const char* family, const char* client, const char* request) {
-  Check(KVW1Z_UpdateClientInfoUsingRequestBuffer(family, client, request, response, sizeof response),
-        "update the client");
+  Check(
+      KVW1Z_UpdateClientInfoUsingRequestBuffer(family, client, request, response, sizeof response),
+      "update the client");
   Expect(strstr(response, "<ERRMSG>") == NULL, "every entry to be taken");
 }
 

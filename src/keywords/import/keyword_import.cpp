@@ -50,6 +50,12 @@ bool OpensRow(const Entry& entry) {
   return entry.IsQualified() || (opensByKeyword && entry.column == 0);
 }
 
+// Qualifiers create values, and a linking value that is deleted takes others with it.
+bool FeedsThroughOthers(const Entry& entry) {
+  return FeedsJurisdictionSet(entry.keyKw) || FeedsJurisdictionSet(entry.linkKw) ||
+         (entry.Deletes() && IsLinking(entry.kwIndex));
+}
+
 }  // namespace
 
 void KeywordImport::ApplyKeywords(const FM_XMLNode& keywords) {
@@ -77,17 +83,21 @@ void KeywordImport::KwImportQualified(EntriesFrom entries) {
   const Entry& entry = entries.front();
   if (!ReadsBackAsSent(entry))
     return Refuse(entry, "The text of KW ", " cannot be stored as it was sent");
-  if (!ApplyAt(entry, placement_.Locate(entries))) Refuse(entry, "Could not place KW ", " in import");
-  RefreshJurisdictions(entry);
+  if (!ApplyAt(entry, placement_.Locate(entries)))
+    Refuse(entry, "Could not place KW ", " in import");
+  if (jurisdictionsAreStale_ || FeedsThroughOthers(entry)) ComputeJurisdictionSet();
+  jurisdictionsAreStale_ = false;
 }
 
 // False when the entry has no place.
 bool KeywordImport::ApplyAt(const Entry& entry, const Site& site) {
   if (site.status == Site::Status::kOutOfPlay) DropEntry(entry);
   if (!site) return site.status == Site::Status::kOutOfPlay;
-  const auto [outcome, pos] = UpdateRow(entry, site);
-  if (outcome == RowUpdate::Outcome::kRefused) return false;
-  if (outcome == RowUpdate::Outcome::kStored || OpensRow(entry)) placement_.Carry(pos);
+  const RowUpdate update = UpdateRow(entry, site);
+  if (update.outcome == RowUpdate::Outcome::kRefused) return false;
+  if (update.outcome == RowUpdate::Outcome::kStored || OpensRow(entry))
+    placement_.Carry(update.pos);
+  if (FeedsJurisdictionSet(entry.kwNo) && !update.keepsJurisdictions) jurisdictionsAreStale_ = true;
   return true;
 }
 
@@ -98,15 +108,6 @@ void KeywordImport::Refuse(const Entry& entry, std::string_view before, std::str
 
 void KeywordImport::DropEntry(const Entry& entry) {
   if (OpensRow(entry)) placement_.LoseRow(entry.kwIndex);
-}
-
-// Deleting a linking value deletes values of other keywords too.
-void KeywordImport::RefreshJurisdictions(const Entry& entry) {
-  const bool feedsSet = FeedsJurisdictionSet(entry.kwNo) || FeedsJurisdictionSet(entry.keyKw) ||
-                        FeedsJurisdictionSet(entry.linkKw) ||
-                        (entry.Deletes() && IsLinking(entry.kwIndex));
-  if (feedsSet || !jurisdictionsAreCurrent_) ComputeJurisdictionSet();
-  jurisdictionsAreCurrent_ = true;
 }
 
 }  // namespace kvw1z

@@ -26,11 +26,10 @@ class KeywordImport {
   bool ApplyAt(const Entry& entry, const Site& site);
   void Refuse(const Entry& entry, std::string_view before, std::string_view after);
   void DropEntry(const Entry& entry);
-  void RefreshJurisdictions(const Entry& entry);
 
   FM_XMLNode& response_;
   Placement placement_;
-  bool jurisdictionsAreCurrent_ = false;  // the defaults of the load are not in the set yet
+  bool jurisdictionsAreStale_ = true;  // the defaults of the load are not in the set yet
 };
 
 }  // namespace kvw1z

@@ -17,6 +17,18 @@ inline bool LeadsRow(int kwIndex) {
   return IsGroupHeadKw(kwIndex) || (!AttrOf(kwIndex).InGroup() && !IsLinked(kwIndex));
 }
 
+inline bool HoldsSeveralInRow(int kwIndex) {
+  return Repeats(kwIndex) || AttrOf(kwIndex).Has(kFlagSubRows);
+}
+
+// A value with another code takes the place of the one that is there. Other keywords that do not
+// repeat still keep an amount for each code.
+inline bool HoldsOneValue(int kwIndex) {
+  return !HoldsSeveralInRow(kwIndex) &&
+         (GetKeywordDataType(kwIndex) == kTypeNone || IsGroupHeadKw(kwIndex) ||
+          AttrOf(kwIndex).Storage() == StorageClass::kLoadOnly);
+}
+
 inline bool InSameGroup(int a, int b) {
   return AttrOf(a).InGroup() && AttrOf(a).GroupId() == AttrOf(b).GroupId();
 }

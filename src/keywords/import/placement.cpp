@@ -35,6 +35,11 @@ bool InsertsRow(const Entry& entry) {
   return entry.insert && entry.column == 0 && !(HasUniqueCodes(entry.kwIndex) && entry.code != 0);
 }
 
+// A record has no sub-rows outside a table group.
+bool HasRowForEachCode(const Entry& entry) {
+  return entry.code != 0 && !IsGroupHeadKw(entry.kwIndex) && !HoldsOneValue(entry.kwIndex);
+}
+
 // 0 when the entry's keys say nothing about it.
 int SubRowOfLinkingValue(EntriesFrom entries, int row) {
   const Entry& entry = entries.front();
@@ -93,7 +98,8 @@ std::optional<Site> Placement::CarriedValue(const Entry& entry) const {
 
 Site Placement::LocateLeader(EntriesFrom entries) {
   const Entry& entry = entries.front();
-  if (!Repeats(entry.kwIndex)) return Site::InRow(UsualRow(entry.kwIndex));
+  if (!Repeats(entry.kwIndex))
+    return HasRowForEachCode(entry) ? LocateByCode(entry) : Site::InRow(UsualRow(entry.kwIndex));
   const Site site = InsertsRow(entry)              ? Site::InRow(VacantRow(entry.kwIndex))
                     : IsGroupHeadKw(entry.kwIndex) ? LocateRepeatedHead(entries)
                                                    : LocateByCode(entry);

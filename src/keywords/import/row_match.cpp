@@ -1,27 +1,39 @@
 #include "keywords/import/row_match.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "keywords/import/keyword_traits.h"
 #include "keywords/store/link_slots.h"
 #include "keywords/store/value_table.h"
 #include "platform/os/ascii.h"
+#include "sdk/text/intervals.h"
 
 namespace kvw1z {
 namespace {
 
 constexpr size_t kMaxCandidates = 1000;
 
-bool IsAnyOf(int type, std::initializer_list<int> types) {
-  return std::ranges::find(types, type) != types.end();
-}
-
 bool IsKeyByValue(int kwIndex) {
-  return IsAnyOf(GetKeywordDisplayType(kwIndex), {kTypeText, kTypeCode, 3, 7});
+  return IsOneOf(GetKeywordDisplayType(kwIndex), {kTypeText, kTypeCode, 3, 7});
 }
 
 bool IsKeyByCompanion(int kwIndex) {
-  return IsAnyOf(GetKeywordDataType(kwIndex), {kTypeText, kTypeCode, 3});
+  return IsOneOf(GetKeywordDataType(kwIndex), {kTypeText, kTypeCode, 3});
+}
+
+// From the end, where the names and numbers of slips tend to differ.
+bool IsSameKey(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.rbegin(), a.rend(), b.rbegin(), [](char x, char y) {
+           return ToUpper(x) == ToUpper(y);
+         });
+}
+
+std::vector<int> Without(const std::vector<int>& places, const std::vector<int>& others) {
+  std::vector<int> rest;
+  std::ranges::set_difference(places, others, std::back_inserter(rest));
+  return rest;
 }
 
 // Narrows down the places that fit a slip: the rows of a group, or the sub-rows within one row.
@@ -33,13 +45,10 @@ class Matcher {
   RowMatch Match(EntriesFrom entries);
 
  private:
-  // What a place holds of one key. It is enough that one of its values is equal.
-  enum class Holds : char { kNothing, kOther, kEqual };
-
   bool BelongsToSlip(const Entry& entry) const;
   bool IsKey(const Entry& entry) const;
-  int PlaceOf(const KwPos& value) const;
-  std::vector<Holds> Compare(const Entry& key) const;
+  int PlaceOf(const KwPos& item) const;
+  std::vector<int> PlacesWhere(const Entry& key, bool equal) const;
   void Narrow(const Entry& key);
 
   const Entry& first_;
@@ -61,40 +70,36 @@ bool Matcher::IsKey(const Entry& entry) const {
   return IsKeyByValue(entry.kwIndex) || IsKeyByCompanion(entry.kwIndex);
 }
 
-// 0 for a value that lies outside the places in question.
-int Matcher::PlaceOf(const KwPos& value) const {
+// A linked value counts for its linking value. 0 for one outside the places in question.
+int Matcher::PlaceOf(const KwPos& item) const {
+  const KwLinkSlot* slot = item.linkSlot != 0 ? KwLinkSlotAt(item.linkSlot) : nullptr;
+  const KwPos& value = slot != nullptr && IsLinked(item.kwIndex) ? slot->owner : item;
   if (row_ == 0) return InSameGroup(value.kwIndex, first_.kwIndex) ? value.row : 0;
   return value.kwIndex == first_.kwIndex && value.row == row_ ? value.subRow : 0;
 }
 
-// Indexed by place. A value of a linked group counts for the place of its linking value.
-std::vector<Matcher::Holds> Matcher::Compare(const Entry& key) const {
+// The places of the key's main values that equal the entry's, or of those that differ; ascending.
+std::vector<int> Matcher::PlacesWhere(const Entry& key, bool equal) const {
   const bool byValue = IsKeyByValue(key.kwIndex);
-  const bool isLinked = IsLinked(key.kwIndex);
   const std::string_view wanted = byValue ? key.stored.value : key.stored.companion;
-  const int lastPlace =
-      row_ == 0 ? KwGroupMaxRow(first_.kwIndex) : KwMaxSubRow(first_.kwIndex, row_);
-  std::vector<Holds> holds(lastPlace + 1, Holds::kNothing);
-  for (const KwDataItem& item : ValuesOfIndex(key.kwIndex)) {
-    const KwLinkSlot* slot = isLinked ? KwLinkSlotAt(item.linkSlot) : nullptr;
-    const int place = PlaceOf(slot != nullptr ? slot->owner : item);
-    if (item.column != 0 || place < 1 || place > lastPlace) continue;
-    const bool equal = EqualsIgnoringCase(byValue ? item.value : item.companion, wanted);
-    holds[place] = std::max(holds[place], equal ? Holds::kEqual : Holds::kOther);
-  }
-  return holds;
+  std::vector<int> places;
+  for (const KwDataItem& item : ValuesOfIndex(key.kwIndex))
+    if (IsSameKey(byValue ? item.value : item.companion, wanted) == equal && item.column == 0)
+      if (const int place = PlaceOf(item)) places.push_back(place);
+  if (IsLinked(key.kwIndex)) std::ranges::sort(places);
+  places.erase(std::unique(places.begin(), places.end()), places.end());
+  return places;
 }
 
-// The first key names the candidates; a later one rules out those that hold something else.
+// The first key names the candidates. A later one rules out those that hold only other values.
 void Matcher::Narrow(const Entry& key) {
-  const std::vector<Holds> holds = Compare(key);
-  if (hadKeys_) {
-    std::erase_if(candidates_, [&](int place) { return holds[place] == Holds::kOther; });
+  std::vector<int> equal = PlacesWhere(key, true);
+  if (std::exchange(hadKeys_, true)) {
+    candidates_ = Without(candidates_, Without(PlacesWhere(key, false), equal));
     return;
   }
-  hadKeys_ = true;
-  for (size_t place = 1; place < holds.size() && candidates_.size() < kMaxCandidates; ++place)
-    if (holds[place] == Holds::kEqual) candidates_.push_back(static_cast<int>(place));
+  equal.resize(std::min(equal.size(), kMaxCandidates));
+  candidates_ = std::move(equal);
 }
 
 // Once a single candidate is left, only one more text, such as the payer's name, can rule it out.

@@ -7,6 +7,7 @@
 #include "keywords/import/occurrences.h"
 #include "keywords/records/change_marks.h"
 #include "keywords/rules/applicability.h"
+#include "keywords/rules/jurisdictions.h"
 #include "keywords/store/client_ctx.h"
 #include "keywords/store/notes.h"
 #include "keywords/store/queries.h"
@@ -20,19 +21,14 @@ using Outcome = RowUpdate::Outcome;
 
 constexpr size_t kMaxNamedValues = 256;
 
-bool HoldsSeveralInRow(int kwIndex) {
-  return Repeats(kwIndex) || AttrOf(kwIndex).Has(kFlagSubRows);
-}
-
 // The code that tells which of the row's values an entry is about; 0 for any of them.
 int SelectingCode(const Entry& entry) {
   const int kwIndex = entry.kwIndex;
-  if (!HoldsSeveralInRow(kwIndex)) {
-    const bool replacesOnlyValue = GetKeywordDataType(kwIndex) == kTypeNone && !entry.Deletes();
-    return replacesOnlyValue && entry.column == 0 ? 0 : entry.code;
-  }
-  const bool addsCode = HasUniqueCodes(kwIndex) && (entry.insert || IsLinking(kwIndex));
-  return addsCode && entry.column == 0 ? entry.OwnCode() : entry.code;
+  if (entry.column != 0 || entry.Deletes()) return entry.code;
+  if (HoldsOneValue(kwIndex)) return 0;
+  const bool addsCode =
+      HoldsSeveralInRow(kwIndex) && HasUniqueCodes(kwIndex) && (entry.insert || IsLinking(kwIndex));
+  return addsCode ? entry.OwnCode() : entry.code;
 }
 
 Selection NamedAmong(ValueList values, int code) {
@@ -111,12 +107,20 @@ RowUpdate StoreNote(const Entry& entry, const KwPos& pos) {
   return {Outcome::kStored, KwSetOccurrence(pos, {*value})};
 }
 
+RowUpdate StoreValue(const Entry& entry, const KwPos& pos) {
+  const KwDataItem* old = OccurrenceAt(pos);
+  const int oldCode = old != nullptr ? old->Code() : 0;
+  const KwDataItem& stored = KwSetOccurrence(pos, entry.stored);
+  const bool losesCode = oldCode != 0 && oldCode != stored.Code();
+  return {Outcome::kStored, stored, !losesCode && RepeatsJurisdiction(stored)};
+}
+
 RowUpdate Store(const Entry& entry, KwPos pos, bool hasMainValue) {
   if (entry.column > kMaxColumn) return {Outcome::kRefused, pos};
   if (!hasMainValue || InsertsSubRow(entry)) pos.subRow = VacantSubRow(pos.kwIndex, pos.row);
   if (!hasMainValue && entry.column != 0) SetZeroMainValue(entry, pos);
   if (GetKeywordDisplayType(entry.kwIndex) == kTypeNote) return StoreNote(entry, pos);
-  return {Outcome::kStored, KwSetOccurrence(pos, entry.stored)};
+  return StoreValue(entry, pos);
 }
 
 }  // namespace

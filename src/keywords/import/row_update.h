@@ -16,6 +16,7 @@ struct RowUpdate {
 
   Outcome outcome;
   KwPos pos;  // of the value that was stored or kept; else where it would have stood
+  bool keepsJurisdictions = false;  // the stored value leaves the jurisdiction set as it is
 };
 
 RowUpdate UpdateRow(const Entry& entry, const Site& site);

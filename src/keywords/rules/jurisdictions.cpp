@@ -69,6 +69,15 @@ uint32_t T3Set() {
   return set != 0 ? set : FallbackSet(30062, 30015);
 }
 
+// 0 for a value that counts only together with others, or not at all.
+uint32_t OwnBit(const KwDataItem& value) {
+  const int kwNo = value.KwNo();
+  if (IsT2OrT5013())
+    return IsOneOf(kwNo, {kw::Jurisdiction, 26155}) ? BitAbove1(value.Number()) : 0;
+  if (g_ReturnType == RT_T3) return kwNo == 12521 ? T3BitOfT1Code(value.Code()) : 0;
+  return std::ranges::count(kT1Provinces, kwNo) != 0 ? T1Bit(value.Code()) : 0;
+}
+
 bool MaskAllows(int kwIndex) {
   return (JurisdictionMaskOf(kwIndex) & (g_JurisdictionSet | 1)) != 0;
 }
@@ -96,6 +105,10 @@ bool FeedsJurisdictionSet(int kwNo) {
   if (g_ReturnType == RT_T3)
     return IsOneOf(kwNo, {kw::TrustProvince, 12489, 12521, 13613, 12002, 30062, 30015});
   return kwNo == kw::Province || std::ranges::count(kT1Provinces, kwNo) != 0;
+}
+
+bool RepeatsJurisdiction(const KwDataItem& value) {
+  return (OwnBit(value) & g_JurisdictionSet) != 0;
 }
 
 bool KwInJurisdictionSet(int kwIndex) {

@@ -3,6 +3,8 @@
 
 namespace kvw1z {
 
+struct KwDataItem;
+
 // Rebuilds the set from the value store, by the rule of the session's return type.
 void ComputeJurisdictionSet();
 
@@ -10,6 +12,9 @@ void ComputeJurisdictionSet();
 // defaults of a member load are set after the load has built the set, and that some of them feed
 // it.
 bool FeedsJurisdictionSet(int kwNo);
+
+// The value names a jurisdiction of the set, so that the set is the same with one more of its kind.
+bool RepeatsJurisdiction(const KwDataItem& value);
 
 // The keyword applies everywhere, or in one of the return's jurisdictions.
 bool KwInJurisdictionSet(int kwIndex);

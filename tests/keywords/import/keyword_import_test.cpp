@@ -17,12 +17,14 @@ namespace {
 constexpr std::string_view kDictionary = R"(
 703 PROV code load-only
 705 REL  code companion=code load-only
+12469 WORKS code repeating
 200 ONE
 201 MANY repeating
 202 CODES code repeating unique-codes
 203 KEPT permanent
 204 QUEBEC jurisdictions=2
 205 SHARE amount companion=code repeating
+206 PAID amount companion=code
 group repeating
   300 SLIP   code
   301 PAYER
@@ -66,7 +68,8 @@ struct Case {
 std::vector<std::string> Split(std::string_view text, char separator) {
   std::vector<std::string> pieces;
   std::istringstream stream{std::string(text)};
-  for (std::string piece; std::getline(stream >> std::ws, piece, separator);) pieces.push_back(piece);
+  for (std::string piece; std::getline(stream >> std::ws, piece, separator);)
+    pieces.push_back(piece);
   return pieces;
 }
 
@@ -137,8 +140,12 @@ TEST_F(KeywordImportTest, UngroupedKeywords) {
       {"a unique code has its row", "CODES=3, CODES=4; CODES=4, CODES(3)=3", "CODES1=3 CODES2=4"},
       {"deleted by its code", "CODES=3, CODES=4; CODES(3)=", "CODES2=4"},
       {"a row for each code", "SHARE(1)=5, SHARE(2)=6; SHARE(2)=7", "SHARE1=5|1 SHARE2=7|2"},
+      {"also without repeating", "PAID(1)=5, PAID(2)=6; PAID(2)=7", "PAID1=5|1 PAID2=7|2"},
       {"a single value stays single", "PROV=1; PROV(2)=2", "PROV1=2"},
       {"applies once the province says so", "QUEBEC=a, PROV=2; QUEBEC=b", "PROV1=2 QUEBEC1=b"},
+      {"or a further one", "+WORKS=1, +WORKS=1, +WORKS=2, QUEBEC=a",
+       "WORKS1=1 WORKS2=1 WORKS3=2 QUEBEC1=a"},
+      {"until that is replaced", "+WORKS=2, +WORKS=1, WORKS=1, QUEBEC=a", "WORKS1=1 WORKS2=1"},
       {"does not apply", "PROV=2, PROV=1, QUEBEC=a", "PROV1=1"},
   });
 }
@@ -161,8 +168,8 @@ TEST_F(KeywordImportTest, SlipsAndTheirRows) {
       {"sent alone, to the only row", "SLIP=1, AMT=5; AMT=6", "SLIP1=1 AMT1=6"},
       {"sent alone, to one of two", "SLIP=1, SLIP=2; AMT=6", "SLIP1=1 SLIP2=2",
        "Could not place KW AMT in import"},
-      {"a deletion stays in its slip", "SLIP=1, AMT=5, SLIP=2, AMT=6; SLIP=2, AMT=, SLIP=",
-       "SLIP1=1 AMT1=5"},
+      {"a deletion stays in its slip",
+       "SLIP=1, AMT=5, SLIP=2, AMT=6; SLIP=2, AMT=, SLIP=", "SLIP1=1 AMT1=5"},
       {"a blank inserted slip deletes nothing", "SLIP=1, AMT=5, +SLIP=, AMT=", "SLIP1=1 AMT1=5"},
       {"what follows a refused head stays out of the slip before",
        "SLIP=1, AMT=5, SLIP=2\xF1!, AMT=6", "SLIP1=1 AMT1=5",
@@ -209,11 +216,13 @@ TEST_F(KeywordImportTest, Qualifiers) {
        "KEY1=2 KEY2=3 PER1=7 PER2=6"},
       {"a deletion creates nothing", "KEY(2)/PER=, KEY(2)/OWN(1)/COST=", ""},
       {"the key of a single row is replaced", "FORM=1; FORM(2)/LINE=5", "FORM1=2 LINE1=5"},
-      {"a link names its instance", "KEY(2)/OWN(1)/COST=5, WHAT=a, OWN(4)/COST=6; KEY(2)/OWN(4)/COST=7",
+      {"a link names its instance",
+       "KEY(2)/OWN(1)/COST=5, WHAT=a, OWN(4)/COST=6; KEY(2)/OWN(4)/COST=7",
        "WHAT1=a@1.1 COST1=5@1.1 COST2=7@1.2 KEY1=2 OWN1=1 OWN1.2=4"},
       {"within the carried row", "KEY=2, KEY=3, OWN(1)/COST=5, OWN(2)/COST=6",
        "COST1=5@2.1 COST2=6@2.2 KEY1=2 KEY2=3 OWN2=1 OWN2.2=2"},
-      {"that lead nowhere", "KEY(2)/AMT=1, KEY(2)/KEY=1, OWN(1)/PER=1, SLIP(1)/OWN(1)/COST=1, NO=1", "",
+      {"that lead nowhere", "KEY(2)/AMT=1, KEY(2)/KEY=1, OWN(1)/PER=1, SLIP(1)/OWN(1)/COST=1, NO=1",
+       "",
        "Could not place KW KEY(2)/AMT in import; Could not place KW KEY(2)/KEY in import; "
        "Could not place KW OWN(1)/PER in import; Could not place KW SLIP(1)/OWN(1)/COST in import; "
        "Could not recognize KW NO in import"},
