@@ -79,6 +79,8 @@ end
 28763 text year
 28765 text year
 30003 date year
+30009 date year
+30069 code year
 30010 code list=1 year
 30012 text year required=1
 30039 code list=1 year

@@ -1,6 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include "keywords/store/queries.h"
+#include "sdk/session/aux_file.h"
 #include "support/stored_client.h"
 
 namespace kvw1z {
@@ -103,6 +105,22 @@ TEST(MemberStatus, FollowsTheValues) {
     EXPECT_EQ(header.SummaryCode(), c.summaryCode) << &c - cases;
     EXPECT_EQ(c.summaryCode != 0 ? header.SummaryYear() : 0, c.summaryYear) << &c - cases;
   }
+}
+
+TEST(MemberStatus, ATrustsChangeCountsOnlyWhenTheAuxiliaryFileSaysSo) {
+  StoredClient client(RT_T3);
+  client.Load();
+  PutAll({{30069, "2"}, {30009, "15-06-2023"}});
+  client.Save();
+  EXPECT_EQ(client.PermHeader().SummaryCode(), 0);
+
+  const TempFolder folder;
+  g_AuxFile = {FileHandle::Open(folder.Write("aux", std::string(890, '\0') + '\1'), O_RDONLY)};
+  client.Load();
+  client.Save();
+  g_AuxFile = {};
+  EXPECT_EQ(client.PermHeader().SummaryCode(), 12);
+  EXPECT_EQ(client.PermHeader().SummaryYear(), 2023);
 }
 
 TEST(MemberStatus, ObeysBitCommandsAndStoresOnlyWhatIsNone) {
