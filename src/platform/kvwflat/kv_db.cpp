@@ -33,6 +33,7 @@ constexpr char kSetUp[] = R"(
 
 constexpr char kByNumber[] = "SELECT * FROM clients WHERE client = ?";
 constexpr char kByFamily[] = "SELECT * FROM clients WHERE family = ?";
+constexpr char kNext[] = "SELECT * FROM clients WHERE client > ? ORDER BY client LIMIT 1";
 constexpr char kHighest[] = "SELECT * FROM clients ORDER BY client DESC LIMIT 1";
 constexpr char kBySin[] = R"(
   SELECT client FROM clients WHERE sin = ?1 AND (?2 = '' OR account = ?2)
@@ -76,17 +77,23 @@ FlatResult<std::vector<KvDbRec_t>> CKvDb::Select(const char* query, SqlValues va
   return rows;
 }
 
+FlatResult<KvDbRec_t> CKvDb::SelectOne(const char* query, SqlValues values) {
+  auto rows = Select(query, values);
+  if (!rows) return rows.Error();
+  if (rows->empty()) return FlatError::kNotFound;
+  return std::move(rows->front());
+}
+
 bool CKvDb::Store(const KvDbRec_t& client) {
   return sql_.Run(kStore, {client.clientNum, client.fileId, int{client.role}, client.timeValue,
                            client.userCode, client.lastName, client.firstName, client.sin,
                            client.birthDate, client.account, client.factsYear});
 }
 
-FlatResult<KvDbRec_t> CKvDb::GetKvDbRec(int clientNum) {
-  auto rows = Select(kByNumber, {clientNum});
-  if (!rows) return rows.Error();
-  if (rows->empty()) return FlatError::kNotFound;
-  return std::move(rows->front());
+FlatResult<KvDbRec_t> CKvDb::GetKvDbRec(int clientNum) { return SelectOne(kByNumber, {clientNum}); }
+
+FlatResult<KvDbRec_t> CKvDb::StepNext(int previousClientNum) {
+  return SelectOne(kNext, {previousClientNum});
 }
 
 FlatResult<std::vector<int>> CKvDb::FindClientIDsMatchingSinAndClientcode(

@@ -25,6 +25,11 @@ class CKvDb {
 
   FlatResult<KvDbRec_t> GetKvDbRec(int clientNum);
 
+  // Walk the clients by rising number, and give kNotFound at the end. Nothing is held between
+  // steps.
+  FlatResult<KvDbRec_t> StepFirst() { return StepNext(kClientNumMin - 1); }
+  FlatResult<KvDbRec_t> StepNext(int previousClientNum);
+
   // Stores a new client under an unused number, and gives that number. With a `fileId` of 0 the
   // client starts a family of that number; another family must exist, and gets no second spouse.
   FlatResult<int> AddClient(KvDbRec_t client);
@@ -40,6 +45,7 @@ class CKvDb {
 
  private:
   FlatResult<std::vector<KvDbRec_t>> Select(const char* query, SqlValues values);
+  FlatResult<KvDbRec_t> SelectOne(const char* query, SqlValues values);
   bool Store(const KvDbRec_t& client);
   FlatError CheckRoomInFamily(const KvDbRec_t& client);
   FlatResult<int> GetNewClientNum(int highestInUse);
