@@ -2,13 +2,16 @@
 
 #include "keywords/dictionary/dictionary.h"
 #include "keywords/rules/jurisdictions.h"
+#include "keywords/rules/keyword_rules.h"
 #include "keywords/rules/reduced_return.h"
 #include "keywords/rules/selectors.h"
 
 namespace kvw1z {
 namespace {
 
-bool RowAllows(const KwPos& pos) { return SelectorAllows(pos) && LinkedOptionAllows(pos); }
+bool RowAllows(const KwPos& pos) {
+  return SelectorAllows(pos) && LinkedOptionAllows(pos) && KwApplicabilityRule(pos);
+}
 
 }  // namespace
 

@@ -6,8 +6,8 @@
 
 namespace kvw1z {
 
-// The keyword is available, no selector code of its table row rules it out, and a reduced T2 return
-// allows it. Row 0 asks about a keyword that has no row yet.
+// The keyword is available, neither its table row nor a rule of its own rules it out, and a reduced
+// T2 return allows it. Row 0 asks about a keyword that has no row yet.
 bool PosIsApplicable(const KwPos& pos);
 
 // The keyword belongs to one of the return's jurisdictions, to a form that is switched on, and to
