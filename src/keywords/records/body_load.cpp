@@ -72,15 +72,15 @@ void BodyLoader::Load(const KwRecord& record) {
 }
 
 // The save writes a long name in pieces. Kept as values, they would outlive a change of the name.
+// A piece that continues nothing is left out.
 bool BodyLoader::ContinueName(const KwRecord& record) {
-  const bool continues =
-      !nameSoFar_.empty() && IsOneOf(record.kwNo, {kNamePieceKeywords[1], kNamePieceKeywords[2]});
-  if (!continues) {
-    nameSoFar_ = IsT2OrT5013() && record.kwNo == kw::Name ? record.text : "";
+  if (!IsT2OrT5013()) return false;
+  if (!IsOneOf(record.kwNo, {kNamePieceKeywords[1], kNamePieceKeywords[2]})) {
+    nameSoFar_ = record.kwNo == kw::Name ? record.text : "";
     return false;
   }
   const KwPos pos = PosOf(kw::Name);
-  if (KwRemoveAt(pos)) LoadValue(pos, nameSoFar_ += record.text);
+  if (!nameSoFar_.empty() && KwRemoveAt(pos)) LoadValue(pos, nameSoFar_ += record.text);
   return true;
 }
 

@@ -20,6 +20,7 @@ class NumberMap {
  public:
   NumberMap(std::initializer_list<std::pair<int, int>> pairs) : pairs_(pairs) {}
 
+  void Add(int old, int becomes) { pairs_.emplace_back(old, becomes); }
   std::optional<int> Find(int old) const;
 
  private:

@@ -76,7 +76,7 @@ class KwRdr {
   // The rules keep these.
   int groupValue = 0;
   int ruleCounter = 0;  // back to 0 at each group start and linked-group end
-  int option = 0;       // the province of a T1 or T3 return
+  int option = 0;       // the province of a T1 return
 
  private:
   // A keyword is current when the dictionary has it in the tax year; the others take the "Other"
