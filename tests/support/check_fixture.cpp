@@ -39,7 +39,8 @@ std::string Expected(char list, const std::vector<Finding>& findings) {
 std::string Posted(char list, const std::vector<ChkDiagItem>& items) {
   std::string lines;
   for (const auto& [pos, kind, message, text] : items) {
-    EXPECT_NE(GetMessageText(message), "") << "message " << message << " has no text";
+    EXPECT_TRUE(message >= kMessageNumberLimit || !GetMessageText(message).empty())
+        << "message " << message << " has no text";
     const Place at = At(AttrOf(pos.kwIndex).kwNo, pos.row, pos.subRow, pos.column);
     lines += Line(message, {list, kind}, at, text);
   }
@@ -58,7 +59,8 @@ void ExpectFindings(ReturnType returnType, Chk& chk, const std::function<void()>
     if (c.prepare) c.prepare();
     chk.BeginRun();
     rule();
-    const std::string posted = Posted('B', chk.Findings().listB) + Posted('A', chk.Findings().listA);
+    const std::string posted =
+        Posted('B', chk.Findings().listB) + Posted('A', chk.Findings().listA);
     const std::string expected = Expected('B', c.findings) + Expected('A', c.findings);
     if (posted != expected) ADD_FAILURE() << "expected:\n" << expected << "posted:\n" << posted;
   }

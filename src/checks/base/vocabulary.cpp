@@ -23,6 +23,8 @@ bool IsSameAmount(double a, double b) {
 
 bool IsAbove(double amount, double limit) { return amount > limit && !IsSameAmount(amount, limit); }
 
+bool IsWithinADollar(double a, double b) { return IsAbove(1, std::abs(a - b)); }
+
 double TotalOf(ValueList values) {
   double total = 0;
   for (const KwDataItem& value : values) total += value.Amount();

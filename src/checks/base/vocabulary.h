@@ -36,6 +36,9 @@ auto InTaxYear(const Table& table) {
 // Sums compare as the decimal numbers that they stand for: 100.10 + 200.20 is 300.30, and no more.
 bool IsSameAmount(double a, double b);
 bool IsAbove(double amount, double limit);
+inline bool IsAtLeast(double amount, double limit) { return !IsAbove(limit, amount); }
+// An entered amount agrees with a computed one when they are less than a dollar apart.
+bool IsWithinADollar(double a, double b);
 
 // The sum over every column.
 double TotalOf(ValueList values);

@@ -23,6 +23,35 @@ inline constexpr int StatusChangeDate = 12101;
 inline constexpr int MemberBitCommand = 12212;
 inline constexpr int ClientCode = 12833;
 
+// T1 employment slips: the Canada and Quebec pension plans, employment and parental insurance.
+inline constexpr int EmploymentIncome = 15079;
+inline constexpr int EmploymentProvince = 12469;
+inline constexpr int PayrollExemption = 14317;
+inline constexpr int QuebecEarnings = 14232;
+inline constexpr int CppContributions = 13908;
+inline constexpr int CppSecondTier = 17033;
+inline constexpr int CppEarnings = 13909;
+inline constexpr int QppContributions = 13096;
+inline constexpr int QppSecondTier = 17034;
+inline constexpr int QppEarnings = 13514;
+inline constexpr int EiPremiums = 13099;
+inline constexpr int EiEarnings = 13097;
+inline constexpr int ParentalPremiums = 14833;
+inline constexpr int ParentalEarnings = 14834;
+
+// T1 investment slips.
+inline constexpr int InvestmentSlip = 12461;
+inline constexpr int EligibleDividends = 14903;
+inline constexpr int EligibleTaxable = 14904;
+inline constexpr int EligibleCredit = 14905;
+inline constexpr int OtherDividends = 12428;
+inline constexpr int OtherTaxable = 12429;
+inline constexpr int OtherCredit = 12430;
+inline constexpr int QuebecEligibleDividends = 14907;
+inline constexpr int QuebecOtherDividends = 14906;
+inline constexpr int QuebecTaxable = 14873;
+inline constexpr int QuebecCredit = 14874;
+
 // T2 and T5013.
 inline constexpr int YearEnd = 20010;
 inline constexpr int BusinessNumber = 20030;

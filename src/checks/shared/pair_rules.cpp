@@ -1,0 +1,19 @@
+#include "checks/shared/pair_rules.h"
+
+#include "checks/base/vocabulary.h"
+
+namespace kvw1z {
+
+void CheckWithinRowLimit(Chk& chk, int kwNo, int limitKw, int message) {
+  if (g_TaxYear < 2022) return;
+  for (const KwDataItem& amount : Values(kwNo))
+    if (const Row row(amount); !row.Text(limitKw).empty() && amount.Amount() > row.Amount(limitKw))
+      chk.PostNode(kWarning2, amount, message);
+}
+
+void RequireReturnStatus(Chk& chk, int kwNo, const Codes& codes, int status, int message) {
+  const KwDataItem* cause = KwFindCode(kwNo, codes);
+  if (cause && !KwHasCode(kw::ReturnStatus, status)) chk.PostNode(kWarning2, *cause, message);
+}
+
+}  // namespace kvw1z

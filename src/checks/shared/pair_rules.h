@@ -1,0 +1,15 @@
+// Rules that tie one keyword to another, and that several return types apply to their own keywords.
+#pragma once
+
+#include "checks/base/chk.h"
+
+namespace kvw1z {
+
+// From 2022, no amount exceeds the limit that its row gives. An empty limit is no limit.
+void CheckWithinRowLimit(Chk& chk, int kwNo, int limitKw, int message);
+
+// A keyword with one of these codes needs that code of kw::ReturnStatus. Only the first such value
+// is reported.
+void RequireReturnStatus(Chk& chk, int kwNo, const Codes& codes, int status, int message);
+
+}  // namespace kvw1z
