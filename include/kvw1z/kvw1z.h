@@ -291,19 +291,23 @@ KVW1Z_API bool GenCalcList(const char* familyPath, char* buffer, unsigned size, 
 /* ---- Exchanging family files ----
  *
  * An exchange file is named <folder>/<prefix><family number>.<letter><yy>; a null folder or prefix
- * is empty. `families` is a list of family numbers, or "*" for all. `years` lists up to 14 tax
- * years, newest first. Blanks or commas separate both lists, and a `mode` may be in any case.
+ * is empty, and the empty folder is the current one. `families` is a list of family numbers, or "*"
+ * for all. `years` lists up to 14 tax years, newest first: the session's, the ten before it, or as
+ * far as the data folder has years. Blanks or commas separate both lists, and a `mode` may be in
+ * any case.
  *
  * The response tells of every family and year, and is written after a failure too. One family's
  * failure does not stop the others. No half-written file is ever left under its final name. After
  * KVW1Z_E_RESPONSE_WRITE the files have been copied all the same. All three are exclusive. */
 
 /* Copies year files into an existing folder. `mode` is "addOnly", "addOrOverwrite" or
- * "overwriteOnly". The response's root is KVPRO_EXPORT_FILE_RESPONSE.
+ * "overwriteOnly"; a read-only file is never replaced. The response's root is
+ * KVPRO_EXPORT_FILE_RESPONSE.
  *
- * KVW1Z_S_OK when at least one family was exported, or had its files refused by the mode. Else
- * KVW1Z_E_BAD_PARAM, KVW1Z_E_NO_FOLDER, KVW1Z_E_NOTHING_EXPORTED, and for "*" KVW1Z_E_NO_DATABASE,
- * KVW1Z_E_DATABASE_EMPTY or KVW1Z_E_DATABASE. */
+ * KVW1Z_S_OK when a file was copied, but also when a family's files were all refused by the mode or
+ * as read-only: only the response tells which. Else KVW1Z_E_BAD_PARAM, KVW1Z_E_NO_FOLDER,
+ * KVW1Z_E_NOTHING_EXPORTED, and for "*" KVW1Z_E_NO_DATABASE, KVW1Z_E_DATABASE_EMPTY or
+ * KVW1Z_E_DATABASE. */
 KVW1Z_API SdkResult KVW1Z_ExportFamilyFile(const char* families, const char* folder,
                                            const char* prefix, const char* years, const char* mode,
                                            char* response, unsigned size);
@@ -337,11 +341,15 @@ KVW1Z_API SdkResult KVW1Z_ImportFamilyFile2(const char* family, const char* fold
 /* ---- Printing ---- */
 
 /* Writes the forms that a calculation program stored for one client and plan (up to H) as the PDF
- * file `fileName` in `folder`. An existing file is replaced only with `overwrite`. The title may be
- * null. Needs a session.
+ * file `fileName` in `folder`, which must exist; a null or empty one is the current folder. The
+ * name is used as it is, and may not name a drive or a folder: nothing is written outside `folder`.
+ * An existing file is replaced only with `overwrite`. The title, in UTF-8 or Windows-1252, goes
+ * into the document's properties and each page's footer; it may be null. Needs a session.
  *
  * Results: KVW1Z_E_FAMILY_NOT_FOUND, KVW1Z_E_BAD_PARAM, KVW1Z_E_CLIENT_NOT_IN_FAMILY,
- * KVW1Z_E_FAMILY_DATA (no forms are stored), KVW1Z_E_PRINT. */
+ * KVW1Z_E_FAMILY_DATA (the forms are not stored, or not all of them; an update that changes the
+ * return removes them), KVW1Z_E_PRINT (the name is refused, the file exists, or it cannot be
+ * written). */
 KVW1Z_API SdkResult KVW1Z_PrintClientForms(const char* familyPath, const char* clientText,
                                            const char* folder, const char* fileName,
                                            const char* title, bool overwrite);

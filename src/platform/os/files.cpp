@@ -35,9 +35,9 @@ bool IsFolder(std::string_view path) {
   return facts && S_ISDIR(facts->st_mode);
 }
 
-bool IsWritable(std::string_view path) {
+bool IsReadOnly(std::string_view path) {
   const auto facts = Inspect(path);
-  return facts && !IsMarkedReadOnly(*facts) && access(NativePath(path).c_str(), W_OK) == 0;
+  return facts && (IsMarkedReadOnly(*facts) || access(NativePath(path).c_str(), W_OK) != 0);
 }
 
 std::optional<int64_t> FileSize(std::string_view path) {

@@ -30,8 +30,8 @@ struct FileContent {
 bool FileExists(std::string_view path);
 bool IsFolder(std::string_view path);
 
-// False for a missing file, and for one that is marked read-only, whoever asks.
-bool IsWritable(std::string_view path);
+// A file that is there, and is closed to our writing or marked read-only, whoever asks.
+bool IsReadOnly(std::string_view path);
 
 // Nothing for anything but a regular file.
 std::optional<int64_t> FileSize(std::string_view path);

@@ -38,7 +38,7 @@ const char* Refusal(const std::string& destination, FamExportMode mode) {
                ? "overwriteOnly and copy of year file does not exists"
                : nullptr;
   if (mode == EXPORT_MODE_ADD_ONLY) return "AddOnly and copy of year file exists";
-  return IsWritable(destination) ? nullptr : "Cannot overwrite file. Is file read only?";
+  return IsReadOnly(destination) ? "Cannot overwrite file. Is file read only?" : nullptr;
 }
 
 // Copied over itself, a family file would lose what another process saves meanwhile.

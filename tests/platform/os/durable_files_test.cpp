@@ -85,7 +85,7 @@ TEST(DurableFiles, ACopyKeepsThePermissionsOfTheFileThatItReplaces) {
   const TempFolder folder;
   const std::string path = folder.Write("file", "old");
   chmod(path.c_str(), 0660);
-  ASSERT_TRUE(IsWritable(path));
+  ASSERT_FALSE(IsReadOnly(path));
   ASSERT_TRUE(CopyFile(folder.Write("source", "new"), path));
 
   struct stat facts {};
@@ -102,7 +102,7 @@ TEST(DurableFiles, WhatMustNotBeOverwrittenStays) {
   EXPECT_FALSE(ReplaceFile(folder.Path("below"), "new"));
 
   chmod(path.c_str(), 0444);
-  EXPECT_FALSE(IsWritable(path));
+  EXPECT_TRUE(IsReadOnly(path));
   EXPECT_FALSE(ReplaceFile(path, "new"));
   EXPECT_EQ(folder.Read("below/file"), "old");
 }
