@@ -2,12 +2,19 @@
 #pragma once
 
 #include "keywords/dictionary/dictionary.h"
+#include "keywords/dictionary/keyword_numbers.h"
 
 namespace kvw1z {
 
 inline bool Repeats(int kwIndex) { return FormOf(kwIndex).Repeats(); }
-inline bool HasUniqueCodes(int kwIndex) { return AttrOf(kwIndex).Has(kFlagUniqueCodes); }
 inline bool IsLinking(int kwIndex) { return AttrOf(kwIndex).Has(kFlagLinking); }
+
+inline bool IsJurisdiction(int kwIndex) { return AttrOf(kwIndex).kwNo == kw::Jurisdiction; }
+
+// A jurisdiction has one row too. It lacks the flag only because a new client holds code 1 twice.
+inline bool HasUniqueCodes(int kwIndex) {
+  return AttrOf(kwIndex).Has(kFlagUniqueCodes) || IsJurisdiction(kwIndex);
+}
 
 // Its values belong to instances of a linked group.
 inline bool IsLinked(int kwIndex) { return !AttrOf(kwIndex).HasStorage(); }

@@ -12,7 +12,15 @@
 namespace kvw1z {
 namespace {
 
-bool IsEmptyDefault(ValueList values) { return values.size() == 1 && values[0].value.empty(); }
+// The load gives a new client a second jurisdiction row, "01", for the province yet to be named.
+bool IsUnnamedProvince(const KwDataItem& item) {
+  return IsJurisdiction(item.kwIndex) && item.row == 2 && item.value == "01" && !item.IsMarked();
+}
+
+bool EndsInPlaceholder(ValueList values) {
+  if (values.size() == 1 && values[0].value.empty()) return true;
+  return !values.empty() && IsUnnamedProvince(values.back());
+}
 
 void RemoveWithNote(const KwDataItem& item) {
   const KwPos pos = item;
@@ -49,12 +57,12 @@ const KwDataItem* OccurrenceAt(const KwPos& pos) {
 
 int VacantRow(int kwIndex) {
   const ValueList values = ValuesOfIndex(kwIndex);
-  return IsEmptyDefault(values) ? values[0].row : KwGroupMaxRow(kwIndex) + 1;
+  return EndsInPlaceholder(values) ? values.back().row : KwGroupMaxRow(kwIndex) + 1;
 }
 
 int VacantSubRow(int kwIndex, int row) {
   const ValueList values = ValuesOfIndexInRow(kwIndex, row);
-  return IsEmptyDefault(values) ? values[0].subRow : KwMaxSubRow(kwIndex, row) + 1;
+  return EndsInPlaceholder(values) ? values.back().subRow : KwMaxSubRow(kwIndex, row) + 1;
 }
 
 const KwDataItem& KwSetOccurrence(KwPos pos, const ValueTexts& texts) {

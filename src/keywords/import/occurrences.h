@@ -14,7 +14,7 @@ const KwDataItem* FindBySpecifierCode(ValueList values, int code);
 // The value in exactly that row, sub-row and column; null when there is none.
 const KwDataItem* OccurrenceAt(const KwPos& pos);
 
-// Where one more value of the keyword goes: after the others, or over the empty default that the
+// Where one more value of the keyword goes: after the others, or over the placeholder that the
 // load has left for it.
 int VacantRow(int kwIndex);
 int VacantSubRow(int kwIndex, int row);

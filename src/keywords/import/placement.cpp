@@ -5,6 +5,7 @@
 #include "keywords/import/keyword_traits.h"
 #include "keywords/import/occurrences.h"
 #include "keywords/import/row_match.h"
+#include "keywords/store/client_ctx.h"
 #include "keywords/store/link_slots.h"
 #include "keywords/store/queries.h"
 #include "keywords/store/value_table.h"
@@ -30,9 +31,16 @@ bool GoesByKeys(const Entry& entry) {
          entry.column == 0;
 }
 
-// A unique code in the specifier names its row even then.
+// The load has opened a row for the entry's code, and the host has yet to send it.
+bool MeetsDefaultRow(const Entry& entry) {
+  const KwDataItem* head = FindBySpecifierCode(ValuesOfIndex(entry.kwIndex), entry.OwnCode());
+  return g_ClientCtx.newMember && head != nullptr && head->state == ValueState::kPlain;
+}
+
+// A unique code names its row even then: in the specifier, or when that row is only a default.
 bool InsertsRow(const Entry& entry) {
-  return entry.insert && entry.column == 0 && !(HasUniqueCodes(entry.kwIndex) && entry.code != 0);
+  if (!entry.insert || entry.column != 0) return false;
+  return !HasUniqueCodes(entry.kwIndex) || (entry.code == 0 && !MeetsDefaultRow(entry));
 }
 
 // A record has no sub-rows outside a table group.
@@ -153,10 +161,12 @@ Site Placement::LocateMember(EntriesFrom entries, const std::optional<Qualifier>
   return {.row = row.row, .subRow = matchesInstance ? SubRowOfLinkingValue(entries, row.row) : 0};
 }
 
-// Sent alone, a keyword of a repeating group can only mean its group's single row.
+// Sent alone, a keyword of a repeating group can only mean its group's single row. The
+// jurisdictions always have several, and there it means the first, which is the federal one.
 Site Placement::RowOfMember(int kwIndex) const {
   if (CarriesGroupOf(kwIndex)) return CarriedRow();
-  if (!Repeats(GetGroupFirstIndex(kwIndex))) return Site::InRow(UsualRow(kwIndex));
+  const int headIndex = GetGroupFirstIndex(kwIndex);
+  if (!Repeats(headIndex) || IsJurisdiction(headIndex)) return Site::InRow(UsualRow(kwIndex));
   const int firstRow = std::max(NextRowOfGroup(kwIndex, 0), 1);
   return NextRowOfGroup(kwIndex, firstRow) == 0 ? Site::InRow(firstRow) : Site::Unplaceable();
 }
