@@ -321,7 +321,11 @@ KVW1Z_API SdkResult KVW1Z_ExportFamilyFile(const char* families, const char* fol
  *
  * Without `allowRenumbering` a family is refused when a member cannot keep their number. The first
  * 4 characters of `accountCode`, which may be null, become the members' user code. The response's
- * root is KVPRO_IMPORT_FILE_RESPONSE; it gives each member's old and new number.
+ * root is KVPRO_IMPORT_FILE_RESPONSE; it gives each member's old and new number. Links between
+ * members follow their numbers. Attachment files are not part of a year file.
+ *
+ * A family is imported when at least one of its years was stored and the database did not fail:
+ * see each YEARFILE. The numbers that a family was given stay taken when its files then fail.
  *
  * KVW1Z_S_OK when at least one family was imported. Else KVW1Z_E_BAD_PARAM or
  * KVW1Z_E_NOTHING_IMPORTED. */
@@ -331,9 +335,11 @@ KVW1Z_API SdkResult KVW1Z_ImportFamilyFile(const char* families, const char* fol
                                            char* response, unsigned size);
 
 /* Enters the members of one exchange file in the database, and renumbers those whose numbers are
- * taken. The file is changed where it lies and is not copied. The last four arguments are ignored.
+ * taken. The file is changed where it lies and keeps its name; it is not copied, and belongs in the
+ * data folder under the family's new number. The last four arguments are ignored.
  *
- * Results: KVW1Z_E_NO_DATABASE, KVW1Z_E_FAMILY_NOT_FOUND, KVW1Z_E_FAMILY_DATA. */
+ * Results: KVW1Z_E_NO_DATABASE, KVW1Z_E_FAMILY_NOT_FOUND (the file cannot be read),
+ * KVW1Z_E_FAMILY_DATA (it or the database cannot be written; no client was entered). */
 KVW1Z_API SdkResult KVW1Z_ImportFamilyFile2(const char* family, const char* folder,
                                             const char* prefix, const char* year, const char* mode,
                                             bool allowRenumbering, char* response, unsigned size);

@@ -45,10 +45,14 @@ FlatResult<CFamFile> CFamFile::Load(int fileId, int year) {
   return CFamFile(std::move(*image), year);
 }
 
+std::optional<FileLock> CFamFile::Lock(int fileId) {
+  return FileLock::Acquire(g_pCKVFileDir->LockPath(), static_cast<uint32_t>(fileId));
+}
+
 FlatResult<CFamFile> CFamFile::OpenForChange(int fileId, int year) {
   if (!g_pCKvDb) return FlatError::kDatabase;
   if (fileId <= 0) return FlatError::kNotFound;
-  auto lock = FileLock::Acquire(g_pCKVFileDir->LockPath(), static_cast<uint32_t>(fileId));
+  auto lock = Lock(fileId);
   if (!lock) return FlatError::kIo;
 
   auto family = Load(fileId, year);
@@ -75,15 +79,15 @@ FlatError CFamFile::SwitchTo(int fileId, int year) {
 
 std::vector<KvDbRec_t> CFamFile::DatabaseRows() const {
   std::vector<KvDbRec_t> rows;
-  for (const CFamMemAllData& member : image_.members)
-    rows.push_back(member.GetKvDbRec(image_.type, image_.fileId, year_));
+  for (const CFamMemAllData* member : Members())
+    rows.push_back(member->GetKvDbRec(image_.type, image_.fileId, year_));
   return rows;
 }
 
 bool CFamFile::WriteYearFile() const {
   const bool isFirstCommit = committedRows_.empty();
   if (isFirstCommit && !MakeFolders(g_pCKVFileDir->YearFolder(year_))) return false;
-  return ReplaceFile(g_pCKVFileDir->FamilyPath(image_.fileId, year_), EncodeFamily(image_));
+  return ReplaceFile(g_pCKVFileDir->FamilyPath(image_.fileId, year_), Bytes());
 }
 
 // The rows go first. Replacing the file is then the one step that decides, and rows that ran ahead

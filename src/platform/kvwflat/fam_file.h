@@ -21,9 +21,14 @@ class CFamFile {
   static FlatResult<CFamFile> InitializeFromFile(std::string_view path, int year);
   static FlatResult<CFamFile> Load(int fileId, int year);
 
-  // Waits for the family's lock, which covers all of its years and is held until the object goes:
-  // do not open one family for change twice. A missing file gives a family without members; a
-  // damaged one is an error. Database rows that disagree with the file are put right.
+  // Waits for a family's lock, which covers all of its years. Needs a session's folder.
+  static std::optional<FileLock> Lock(int fileId);
+  // Imports take turns, lest two both find a family missing. To be taken before a family's lock.
+  static std::optional<FileLock> LockImports() { return Lock(0); }
+
+  // Holds the family's lock until the object goes: do not open one family for change twice. A
+  // missing file gives a family without members; a damaged one is an error. Database rows that
+  // disagree with the file are put right.
   static FlatResult<CFamFile> OpenForChange(int fileId, int year);
 
   // Becomes the family of that id and year, open for change; nothing happens when it is already.
@@ -54,6 +59,15 @@ class CFamFile {
   // in the members' stored headers follow. Nothing happens unless the family has both.
   void SwapHeadAndSpouse();
 
+  // For a family that was read from another data folder. All numbers change at once, so one member
+  // may take another's, and the links to partners and parents follow.
+  void Renumber(int fileId, const ClientNumbers& numbers);
+
+  // What the client database says of the members, in the order of Members.
+  std::vector<KvDbRec_t> DatabaseRows() const;
+  // The content of its year file.
+  std::string Bytes() const { return EncodeFamily(image_); }
+
   // Stores the family durably and brings its members' database rows up to date. After a failure
   // the stored family is what it was. Only for a family that is open for change. A T1 member other
   // than the head takes the role that its header gives, as far as the family has room for it.
@@ -67,7 +81,6 @@ class CFamFile {
   void ChangeMemberType(CFamMemAllData& member, MemberRole role, int partnerId = 0) const;
   void MarryHeadAndSpouse();
   void TakeRolesFromHeaders();
-  std::vector<KvDbRec_t> DatabaseRows() const;
   bool WriteYearFile() const;
 
   FamilyImage image_;

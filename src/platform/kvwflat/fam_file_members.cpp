@@ -104,14 +104,19 @@ void CFamFile::SwapHeadAndSpouse() {
 
 void CFamFile::ChangeMemberType(CFamMemAllData& member, MemberRole role, int partnerId) const {
   member.role_ = role;
-  if (image_.type != RT_T1 || member.GetPermRec().size() < kPermHeaderSize) return;
+  if (image_.type != RT_T1) return;
   PermRecHeader header = PermRecHeader::Read(member.GetPermRec());
   header.roleCode = static_cast<uint8_t>(role);
   if (!IsDependant(role)) {
     header.SetText(field::Relationship, std::to_string(RelationOfPartner(header, role)));
     header.partnerId = partnerId;
   }
-  member.records_[{kRecPermanent, 0}].replace(0, kPermHeaderSize, header.Bytes());
+  member.WritePermHeader(header);
+}
+
+void CFamFile::Renumber(int fileId, const ClientNumbers& numbers) {
+  image_.fileId = fileId;
+  for (CFamMemAllData& member : image_.members) member.Renumber(numbers, image_.type);
 }
 
 void CFamFile::TakeRolesFromHeaders() {

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "platform/kvwflat/header_keywords.h"
+#include "platform/os/ascii.h"
+
 namespace kvw1z {
 namespace {
 
@@ -60,6 +63,30 @@ void CFamMemAllData::RemoveCalcResults(int plan) {
 
 void CFamMemAllData::RemoveCalcResultsAllPlans() {
   std::erase_if(records_, [](const auto& record) { return IsCalcResult(record.first.type); });
+}
+
+// A record without a whole header stays as it is.
+void CFamMemAllData::WritePermHeader(const PermRecHeader& header) {
+  if (GetPermRec().size() >= kPermHeaderSize)
+    records_[{kRecPermanent, 0}].replace(0, kPermHeaderSize, header.Bytes());
+}
+
+void CFamMemAllData::ChangeAcct(std::string_view code) {
+  PermRecHeader header = PermRecHeader::Read(GetPermRec());
+  if (Trim(header.Text(field::UserCode)) == code) return;
+  header.SetText(field::UserCode, code);
+  WritePermHeader(header);
+}
+
+void CFamMemAllData::Renumber(const ClientNumbers& numbers, ReturnType type) {
+  const auto renumbered = [&](int old) { return numbers.contains(old) ? numbers.at(old) : old; };
+  PermRecHeader header = PermRecHeader::Read(GetPermRec());
+  header.clientNumber = clientNum_ = renumbered(clientNum_);
+  if (type == RT_T1) {
+    header.partnerId = renumbered(header.partnerId);
+    header.linkedClientId = renumbered(header.linkedClientId);
+  }
+  WritePermHeader(header);
 }
 
 void CFamMemAllData::Encode(std::string& out) const {

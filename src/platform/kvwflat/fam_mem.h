@@ -22,6 +22,9 @@ struct RecKey {
   auto operator<=>(const RecKey&) const = default;
 };
 
+// The new client number for each old one.
+using ClientNumbers = std::map<int, int>;
+
 // Changes stay in memory until the family is committed.
 class CFamMemAllData {
  public:
@@ -55,12 +58,17 @@ class CFamMemAllData {
   void RemoveCalcResults(int plan);
   void RemoveCalcResultsAllPlans();
 
+  // Sets the user code.
+  void ChangeAcct(std::string_view code);
+
   void Encode(std::string& out) const;
   static std::optional<CFamMemAllData> Decode(ByteReader& in);
 
  private:
-  friend class CFamFile;  // which alone changes roles, for they depend on each other
+  friend class CFamFile;  // which alone changes roles and numbers, for they depend on each other
 
+  void Renumber(const ClientNumbers& numbers, ReturnType type);
+  void WritePermHeader(const PermRecHeader& header);
   bool DecodeRec(int type, ByteReader& in);
 
   int clientNum_;

@@ -41,6 +41,8 @@ class CKVFileDir {
 
   bool FamFileExists(int fileId, int year) const;
   bool FamFileExistsInAnyYear(int fileId) const;
+  // A family file bears the number of the client who began it.
+  bool IsClientInAnyYear(int clientNum) const { return FamFileExistsInAnyYear(clientNum); }
 
   // The ten years before the tax year, the tax year, and every year that has a folder.
   YearRange GetYearRange() const;

@@ -32,7 +32,7 @@ constexpr char kSetUp[] = R"(
 )";
 
 constexpr char kByNumber[] = "SELECT * FROM clients WHERE client = ?";
-constexpr char kByFamily[] = "SELECT * FROM clients WHERE family = ?";
+constexpr char kByFamily[] = "SELECT * FROM clients WHERE family = ? ORDER BY client";
 constexpr char kNext[] = "SELECT * FROM clients WHERE client > ? ORDER BY client LIMIT 1";
 constexpr char kHighest[] = "SELECT * FROM clients ORDER BY client DESC LIMIT 1";
 constexpr char kBySin[] = R"(
@@ -41,6 +41,7 @@ constexpr char kBySin[] = R"(
 constexpr char kStore[] = R"(
   INSERT OR REPLACE INTO clients SELECT ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11
   WHERE NOT EXISTS (SELECT 1 FROM clients WHERE client = ?1 AND family <> ?2))";
+constexpr char kFoundFamily[] = "UPDATE clients SET family = ? WHERE family = 0";
 
 KvDbRec_t ToRec(const SqlRow& row) {
   return {.clientNum = row.Int(0),
@@ -96,6 +97,23 @@ FlatResult<KvDbRec_t> CKvDb::StepNext(int previousClientNum) {
   return SelectOne(kNext, {previousClientNum});
 }
 
+FlatResult<std::vector<KvDbRec_t>> CKvDb::GetFamilyRows(int fileId) {
+  return Select(kByFamily, {fileId});
+}
+
+// An empty row when there is no client.
+FlatResult<KvDbRec_t> CKvDb::HighestClient() {
+  FlatResult<KvDbRec_t> highest = SelectOne(kHighest, {});
+  if (highest.Error() == FlatError::kNotFound) return KvDbRec_t();
+  return highest;
+}
+
+FlatResult<bool> CKvDb::IsNumberInUse(int clientNum) {
+  const FlatResult<KvDbRec_t> row = GetKvDbRec(clientNum);
+  if (row.Error() == FlatError::kDatabase) return row.Error();
+  return row.has_value() || dir_.IsClientInAnyYear(clientNum);
+}
+
 FlatResult<std::vector<int>> CKvDb::FindClientIDsMatchingSinAndClientcode(
     int sin, std::string_view clientCode, int limit) {
   std::vector<int> clients;
@@ -106,7 +124,7 @@ FlatResult<std::vector<int>> CKvDb::FindClientIDsMatchingSinAndClientcode(
 
 FlatError CKvDb::CheckRoomInFamily(const KvDbRec_t& client) {
   if (client.fileId == 0) return FlatError::kNone;
-  const auto family = Select(kByFamily, {client.fileId});
+  const auto family = GetFamilyRows(client.fileId);
   if (!family) return family.Error();
   if (family->empty() && !dir_.FamFileExistsInAnyYear(client.fileId)) return FlatError::kNotFound;
   const bool hasSpouse = std::ranges::count(*family, ROLE_SPS, &KvDbRec_t::role) > 0;
@@ -119,9 +137,9 @@ FlatResult<int> CKvDb::GetNewClientNum(int highestInUse) {
   for (int last = std::max(highestInUse, kClientNumMin - 1); last < kClientNumMax; ++last)
     if (!dir_.FamFileExistsInAnyYear(last + 1)) return last + 1;
   for (; firstGap_ <= kClientNumMax; ++firstGap_) {
-    const FlatError lookUp = GetKvDbRec(firstGap_).Error();
-    if (lookUp == FlatError::kDatabase) return lookUp;
-    if (lookUp == FlatError::kNotFound && !dir_.FamFileExistsInAnyYear(firstGap_)) return firstGap_;
+    const FlatResult<bool> inUse = IsNumberInUse(firstGap_);
+    if (!inUse) return inUse.Error();
+    if (!*inUse) return firstGap_;
   }
   return FlatError::kFull;
 }
@@ -131,18 +149,29 @@ FlatResult<int> CKvDb::AddClient(KvDbRec_t client) {
   if (!transaction) return FlatError::kDatabase;
   if (const FlatError error = CheckRoomInFamily(client); error != FlatError::kNone) return error;
 
-  const auto highest = Select(kHighest, {});
-  if (!highest) return highest.Error();
-  const KvDbRec_t previous = highest->empty() ? KvDbRec_t() : highest->front();
-  const FlatResult<int> number = GetNewClientNum(previous.clientNum);
+  const FlatResult<KvDbRec_t> previous = HighestClient();
+  if (!previous) return previous.Error();
+  const FlatResult<int> number = GetNewClientNum(previous->clientNum);
   if (!number) return number;
 
   client.clientNum = *number;
   if (client.fileId == 0) client.fileId = *number;
-  if (client.timeValue == 0) client.timeValue = TimeValueAfter(previous.timeValue);
+  if (client.timeValue == 0) client.timeValue = TimeValueAfter(previous->timeValue);
   if (!Store(client) || !transaction.Commit()) return FlatError::kDatabase;
   return number;
 }
+
+FlatResult<int> CKvDb::EnterClient(KvDbRec_t client) {
+  const FlatResult<bool> inUse = IsNumberInUse(client.clientNum);
+  const FlatResult<KvDbRec_t> highest = HighestClient();
+  if (!inUse || !highest) return FlatError::kDatabase;
+  const FlatResult<int> number = *inUse ? GetNewClientNum(highest->clientNum) : client.clientNum;
+  if (!number) return number;
+  client.clientNum = *number;
+  return Store(client) ? number : FlatError::kDatabase;
+}
+
+bool CKvDb::FoundFamily(int fileId) { return sql_.Run(kFoundFamily, {fileId}); }
 
 bool CKvDb::Supersedes(const KvDbRec_t& member, const KvDbRec_t& row) const {
   if (member == row) return false;
@@ -151,7 +180,7 @@ bool CKvDb::Supersedes(const KvDbRec_t& member, const KvDbRec_t& row) const {
 
 bool CKvDb::UpdateFamilyRows(std::span<const KvDbRec_t> members) {
   if (members.empty()) return true;
-  const auto rows = Select(kByFamily, {members.front().fileId});
+  const auto rows = GetFamilyRows(members.front().fileId);
   if (!rows) return false;
   std::optional<SqlTransaction> transaction;
   for (const KvDbRec_t& member : members) {
@@ -161,6 +190,12 @@ bool CKvDb::UpdateFamilyRows(std::span<const KvDbRec_t> members) {
     if (!*transaction || !Store(member)) return false;
   }
   return !transaction || transaction->Commit();
+}
+
+bool CKvDb::RestoreFamilyRows(std::span<const KvDbRec_t> rows) {
+  SqlTransaction transaction(sql_);
+  const auto store = [&](const KvDbRec_t& row) { return Store(row); };
+  return transaction && std::ranges::all_of(rows, store) && transaction.Commit();
 }
 
 void OpenClientDatabase(std::string_view dataFolder, ReturnType type, int taxYear) {

@@ -43,11 +43,26 @@ class CKvDb {
   // The facts of a later year stand, and so does the row of another family's client.
   [[nodiscard]] bool UpdateFamilyRows(std::span<const KvDbRec_t> members);
 
+  // By rising number.
+  FlatResult<std::vector<KvDbRec_t>> GetFamilyRows(int fileId);
+  // Puts back what GetFamilyRows gave.
+  [[nodiscard]] bool RestoreFamilyRows(std::span<const KvDbRec_t> rows);
+
+  // The client has a row, or its number names a family file in any year.
+  FlatResult<bool> IsNumberInUse(int clientNum);
+
+  // The next two belong in a transaction. A client keeps the number of its row unless that is in
+  // use, and gets a new one otherwise. Those entered with a `fileId` of 0 wait for FoundFamily.
+  SqlTransaction BeginTransaction() { return SqlTransaction(sql_); }
+  FlatResult<int> EnterClient(KvDbRec_t client);
+  [[nodiscard]] bool FoundFamily(int fileId);
+
  private:
   FlatResult<std::vector<KvDbRec_t>> Select(const char* query, SqlValues values);
   FlatResult<KvDbRec_t> SelectOne(const char* query, SqlValues values);
   bool Store(const KvDbRec_t& client);
   FlatError CheckRoomInFamily(const KvDbRec_t& client);
+  FlatResult<KvDbRec_t> HighestClient();
   FlatResult<int> GetNewClientNum(int highestInUse);
   bool Supersedes(const KvDbRec_t& member, const KvDbRec_t& row) const;
 

@@ -9,7 +9,6 @@
 #include "platform/kvwflat/file_dir.h"
 #include "platform/kvwflat/kv_db.h"
 #include "platform/os/ascii.h"
-#include "platform/os/code_pages.h"
 #include "platform/os/numbers.h"
 #include "sdk/exports/frame.h"
 #include "sdk/session/session.h"
@@ -27,12 +26,6 @@ bool CopyOut(std::string_view text, char* out, size_t size) {
   const bool fits = text.size() < size;
   if (size > 0) out[fits ? text.copy(out, text.size()) : 0] = '\0';
   return fits;
-}
-
-// As an undeclared request is read: UTF-8 when it is that, else Windows-1252.
-std::string StoredText(const char* hostText) {
-  const std::string_view text = TextOrEmpty(hostText);
-  return Utf8ToAnsi(text).value_or(std::string(text));
 }
 
 SdkResult WriteClientList(const std::vector<int>& clients, char* out, unsigned size) {

@@ -1,7 +1,11 @@
 // The calls that exchange family files with other data folders.
 #include "kvw1z/kvw1z.h"
+#include "platform/os/numbers.h"
 #include "sdk/exports/frame.h"
+#include "sdk/family/exchange.h"
 #include "sdk/family/family_export.h"
+#include "sdk/family/family_import.h"
+#include "sdk/family/import_in_place.h"
 #include "sdk/session/responses.h"
 
 namespace kvw1z {
@@ -32,4 +36,25 @@ SdkResult KVW1Z_ExportFamilyFile(const char* families, const char* folder, const
                                  TextOrEmpty(years), TextOrEmpty(mode)};
   return RunExchange("KVPRO_EXPORT_FILE_RESPONSE", response, size,
                      [&](FM_XMLNode& root) { return ExportFamilyFiles(request, root); });
+}
+
+SdkResult KVW1Z_ImportFamilyFile(const char* families, const char* folder, const char* prefix,
+                                 const char* years, const char* mode, bool allowRenumbering,
+                                 const char* accountCode, char* response, unsigned size) {
+  const FamImportRequest request{TextOrEmpty(families),  TextOrEmpty(folder), TextOrEmpty(prefix),
+                                 TextOrEmpty(years),     TextOrEmpty(mode),   allowRenumbering,
+                                 StoredText(accountCode)};
+  return RunExchange("KVPRO_IMPORT_FILE_RESPONSE", response, size,
+                     [&](FM_XMLNode& root) { return ImportFamilyFiles(request, root); });
+}
+
+SdkResult KVW1Z_ImportFamilyFile2(const char* family, const char* folder, const char* prefix,
+                                  const char* year, const char* /*mode*/, bool /*allowRenumbering*/,
+                                  char* /*response*/, unsigned /*size*/) {
+  return RunExclusive([&] {
+    const int taxYear = ToInt(TextOrEmpty(year));
+    return ImportInPlace(
+        YearFilePath(TextOrEmpty(folder), TextOrEmpty(prefix), TextOrEmpty(family), taxYear),
+        taxYear);
+  });
 }

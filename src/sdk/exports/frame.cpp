@@ -1,9 +1,15 @@
 #include "sdk/exports/frame.h"
 
 #include "platform/os/ascii.h"
+#include "platform/os/code_pages.h"
 #include "platform/os/numbers.h"
 
 namespace kvw1z {
+
+std::string StoredText(const char* hostText) {
+  const std::string_view text = TextOrEmpty(hostText);
+  return Utf8ToAnsi(text).value_or(std::string(text));
+}
 
 std::optional<ClientAndPlan> ParseClientIdAndPlan(const char* clientText, int lastPlan) {
   if (clientText == nullptr) return std::nullopt;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "kvw1z/kvw1z.h"
@@ -49,6 +50,9 @@ SdkResult RunExclusive(Work work, SdkResult failure = KVW1Z_E_FAIL) noexcept {
 
 // For the host's texts where null means empty.
 inline std::string_view TextOrEmpty(const char* text) { return text != nullptr ? text : ""; }
+
+// As an undeclared request is read: UTF-8 when it is that, else Windows-1252.
+std::string StoredText(const char* hostText);
 
 struct ClientAndPlan {
   int client = 0;

@@ -82,6 +82,10 @@ std::string YearFilePath(std::string_view folder, std::string_view prefix,
          Format(".%c%02d", FamilyFileLetter(g_ReturnType), year % 100);
 }
 
+std::string DatabaseMessage(FlatError error) {
+  return Format("Btrieve error %d", static_cast<int>(error));
+}
+
 void SetResult(FM_XMLNode& node, bool success) {
   node.SetAttrib("result", success ? "success" : "failure");
 }

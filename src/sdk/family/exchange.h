@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/kvwflat/flat_error.h"
 #include "platform/kvwflat/xml_node.h"
 
 namespace kvw1z {
@@ -28,6 +29,9 @@ std::vector<std::string_view> SplitFamilyIds(std::string_view text);
 // is the current one.
 std::string YearFilePath(std::string_view folder, std::string_view prefix,
                          std::string_view familyId, int year);
+
+// How a response words a failure of the database.
+std::string DatabaseMessage(FlatError error);
 
 // result="success" or "failure".
 void SetResult(FM_XMLNode& node, bool success);

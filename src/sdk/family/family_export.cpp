@@ -6,7 +6,6 @@
 
 #include "platform/kvwflat/kv_db.h"
 #include "platform/os/files.h"
-#include "platform/os/numbers.h"
 #include "platform/os/paths.h"
 #include "sdk/family/exchange.h"
 #include "sdk/session/responses.h"
@@ -101,10 +100,6 @@ SdkResult ExportListedFamilies(const ExportJob& job, std::string_view ids, FM_XM
   for (const std::string_view id : SplitFamilyIds(ids))
     anyExported |= ExportOneFamily(job, id, families);
   return Conclude(anyExported, families);
-}
-
-std::string DatabaseMessage(FlatError error) {
-  return Format("Btrieve error %d", static_cast<int>(error));
 }
 
 SdkResult ExportAllFamilies(const ExportJob& job, FM_XMLNode& families) {

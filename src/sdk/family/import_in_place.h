@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "kvw1z/kvw1z.h"
+
+namespace kvw1z {
+
+// Enters the members of an exchange file in the database, and gives new numbers to those whose own
+// are in use. The file is changed where it lies.
+SdkResult ImportInPlace(const std::string& path, int taxYear);
+
+}  // namespace kvw1z
