@@ -1,0 +1,63 @@
+// An update converts what an older program stored, and later updates leave it as it then is.
+#include <gmock/gmock.h>
+
+#include "keywords/records/reader/groups.h"
+#include "platform/kvwutil/kvwutil.h"
+#include "support/host.h"
+#include "support/old_record.h"
+#include "support/test_session.h"
+
+namespace kvw1z::host {
+namespace {
+
+using testing::ElementsAre;
+
+Recs operator+(Recs first, const Recs& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+void LoadAndSave(const Client& client) { Store(client, ""); }
+
+void ExpectSettled(const Client& client) {
+  const std::vector<Value> converted = ValuesOf(client);
+  LoadAndSave(client);
+  EXPECT_EQ(ValuesOf(client), converted);
+}
+
+TEST(OldTrust, KeepsEveryConvertedValue) {
+  const TestSession session(RT_T3, 2024);
+  const Client trust = CreateClient();
+  PlantYearRecord(
+      trust, 2212,
+      TableGroup("1", Recs{{12002, "7"}, {13635, "Shop"}} + LinkedGroup("2", {{13611, "Main"}}) +
+                          Recs{{12004, "5 1"}, {12004, "6 2"}}) +
+          TableGroup("3", {{30138, "6"}, {30143, "T12-3456-78"}, {30382, "2"}}) +
+          TableGroup("4", {{30667, "4 Own text"}}) + Recs{{30194, "10 2"}, {30194, "20 1"}});
+  LoadAndSave(trust);
+
+  EXPECT_EQ(TextOf(trust, "13611"), "Main");
+  EXPECT_THAT(TextsOf(trust, "17067"), ElementsAre("5", "6"));
+  EXPECT_EQ(TextOf(trust, "30887"), "T12-3456-78");
+  EXPECT_EQ(TextOf(trust, "30940"), "Own text");
+  EXPECT_EQ(TextOf(trust, "30194(11)/30653(8)"), "10");
+  EXPECT_EQ(TextOf(trust, "30194(14)/30655(1)"), "20");
+  EXPECT_EQ(TextOf(trust, "RL16-SLIP-NUMBER"), "000000011");
+  ExpectSettled(trust);
+  EXPECT_EQ(GetNextFreeRL16Number(), 2);
+}
+
+TEST(OldPartnership, NumbersItsSlipsOnce) {
+  const TestSession session(RT_T5013, 2024);
+  const Client partnership = CreateClient();
+  PlantYearRecord(partnership, 2711,
+                  TableGroup("1", {{20120, "2"}}) + TableGroup("2", {{25100, "1"}}));
+  LoadAndSave(partnership);
+
+  EXPECT_EQ(TextOf(partnership, "29161"), "000000011");
+  ExpectSettled(partnership);
+  EXPECT_EQ(GetNextFreeRL15Number(), 2);
+}
+
+}  // namespace
+}  // namespace kvw1z::host

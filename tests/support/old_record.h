@@ -1,0 +1,11 @@
+#pragma once
+
+#include "keywords/records/reader/body.h"
+#include "support/host.h"
+
+namespace kvw1z::host {
+
+// Gives the client the year record that a program of that data version would have left.
+void PlantYearRecord(const Client& client, int dataVersion, const Recs& recs);
+
+}  // namespace kvw1z::host
