@@ -1,11 +1,11 @@
 /* A small host of kvw1z. It enters a couple, has a mistyped SIN pointed out, corrects it, finds the
- * client by it, and prints the family.
+ * client by it, and shows the family.
  *
- * Run it in the folder of the system files:  example_host <an empty data folder> */
-#include <kvw1z/kvw1z.h>
+ * Run it in the folder of the system files:  enter_clients <an empty data folder> */
 #include <stdio.h>
-#include <stdlib.h>
 #include <string.h>
+
+#include "common.h"
 
 static const char kHeadRequest[] =
     "<CLIENT><KEYWORDS>"
@@ -13,9 +13,14 @@ static const char kHeadRequest[] =
     "  <BIRTHDATE>07031985</BIRTHDATE>"
     "  <KW id='702'>2</KW>" /* a keyword may go by its number */
     "  <STATUS>2</STATUS>"
-    "  <PROVINCE>1</PROVINCE>"
+    "  <PROVINCE>6</PROVINCE>" /* Ontario */
     "  <TELEPHONE>613 555 1234</TELEPHONE>"
     "  <CLIENT-CODE>TREM-001</CLIENT-CODE>"
+    /* The address. A keyword may be given by its number, too. */
+    "  <KW id='1016'>24 Maple Street</KW>"
+    "  <KW id='1017'>Ottawa</KW>"
+    "  <KW id='7001'>6</KW>"
+    "  <KW id='1019'>K1A 0B1</KW>"
     /* Two employment slips. The keywords after an inserted one land in its row. */
     "  <EMPLOYMENT-INCOME insert='true'>52000.00</EMPLOYMENT-INCOME>"
     "  <CPP-CONTRIBUTIONS>2885.75</CPP-CONTRIBUTIONS>"
@@ -37,20 +42,6 @@ static const char kCorrection[] = "<CLIENT><KEYWORDS><SIN>130692544</SIN></KEYWO
 
 static const char kDiagnosticsRequest[] =
     "<REQUEST><CLIENTTEMPLATE><DIAGNOSTICS/></CLIENTTEMPLATE></REQUEST>";
-
-static char response[64 * 1024];
-
-static void Expect(bool holds, const char* what) {
-  if (holds) return;
-  fprintf(stderr, "Expected %s.\n%s\n", what, response);
-  exit(EXIT_FAILURE);
-}
-
-static void Check(SdkResult result, const char* what) {
-  if (result == KVW1Z_S_OK) return;
-  fprintf(stderr, "Could not %s: 0x%08X\n%s\n", what, (unsigned)result, response);
-  exit(EXIT_FAILURE);
-}
 
 /* An entry that is refused does not fail the call, so the response is read in any case. */
 static void Update(const char* family, const char* client, const char* request) {
@@ -99,29 +90,20 @@ static void CorrectSin(const char* family, const char* client) {
 }
 
 static void PrintFamilyOfSin(const char* sin) {
-  char client[100];
-  char family[KVW1Z_FAMILY_PATH_SIZE];
-  Check(KVW1Z_FindClientIDsMatchingSinAndClientcode(sin, NULL, client, sizeof client),
-        "search by SIN");
-  Check(KVW1Z_GetFamilyFilenameForClientID(client, family, sizeof family), "find the family");
-  Check(KVW1Z_GetFamilyStructureBuffer(family, response, sizeof response), "read the family");
-  printf("\nSIN %s belongs to client %s, of this family:\n%s\n", sin, client, response);
+  const Client client = FindClient(sin);
+  Check(KVW1Z_GetFamilyStructureBuffer(client.family, response, sizeof response),
+        "read the family");
+  printf("\nSIN %s belongs to client %s, of this family:\n%s\n", sin, client.number, response);
 }
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    fprintf(stderr, "usage: %s <data folder>\n", argv[0]);
-    return EXIT_FAILURE;
-  }
-  const KVW1Z_Init_t init = {.dataFolder = argv[1], .returnType = KVW1Z_RT_T1, .taxYear = 2024};
-  Expect(KVW1Z_init(&init) == 1, "the session to open");
+  Expect(argc == 2, "one argument: an empty data folder");
+  OpenSession(argv[1]);
 
-  char family[KVW1Z_FAMILY_PATH_SIZE];
-  char head[KVW1Z_CLIENT_NUMBER_SIZE];
-  CreateCouple(family, head);
-  CorrectSin(family, head);
+  Client head;
+  CreateCouple(head.family, head.number);
+  CorrectSin(head.family, head.number);
   PrintFamilyOfSin("130-692-544");
 
-  KVW1Z_Close();
-  return EXIT_SUCCESS;
+  return KVW1Z_Close();
 }
