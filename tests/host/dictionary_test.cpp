@@ -1,0 +1,145 @@
+// The shipped dictionaries, as a host meets them.
+#include "keywords/dictionary/dictionary.h"
+
+#include <gmock/gmock.h>
+
+#include "keywords/dictionary/keyword_numbers.h"
+#include "keywords/import/keyword_traits.h"
+#include "keywords/rules/applicability.h"
+#include "keywords/store/value_table.h"
+#include "support/host.h"
+#include "support/test_session.h"
+
+namespace kvw1z::host {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsSupersetOf;
+
+std::string SampleOf(ValueType type) {
+  switch (type) {
+    case kTypeNone: return "";
+    case kTypeCode: return "1";
+    case kTypeAmount: return "12.50";
+    case kTypeDate:
+    case kTypeDate17:
+    case kTypeDate19: return "15-06-2024";
+    case kTypeSin: return "130-692-544";
+    case kTypePostalCode: return "K1A 0B1";
+    case kTypeTelephone: return "(514) 555-1234";
+    case kTypeMonthDate: return "00-06-2024";
+    default: return "12";
+  }
+}
+
+std::string NumberOf(int kwIndex) { return std::to_string(AttrOf(kwIndex).kwNo); }
+std::string SampleValue(int kwIndex) { return SampleOf(GetKeywordDisplayType(kwIndex)); }
+
+// The library finds the companion of a relationship by itself.
+std::string SampleCompanion(int kwIndex) {
+  return AttrOf(kwIndex).kwNo == kw::Relationship ? "" : SampleOf(GetKeywordDataType(kwIndex));
+}
+
+std::string SampleText(int kwIndex) {
+  const std::string value = SampleValue(kwIndex);
+  const std::string companion = SampleCompanion(kwIndex);
+  if (companion.empty()) return value;
+  return KwUsesCodedCompanion(kwIndex) ? value + " " + companion : companion + " " + value;
+}
+
+// What must be sent before the keyword: the value that links to its group, or the group's head.
+int OwnerOf(int kwIndex) {
+  if (!IsLinked(kwIndex)) return LeadsRow(kwIndex) ? 0 : GetGroupFirstIndex(kwIndex);
+  for (int linking = FirstDataKwIndex(); linking < KwCount(); ++linking)
+    if (LinksTo(linking, kwIndex)) return linking;
+  ADD_FAILURE() << "nothing links to " << NumberOf(kwIndex);
+  return 0;
+}
+
+std::string RequestFor(int kwIndex) {
+  if (kwIndex == 0) return "";
+  return RequestFor(OwnerOf(kwIndex)) + Kw(NumberOf(kwIndex), SampleText(kwIndex));
+}
+
+// For the client of the last update.
+bool IsInPlay(int kwIndex) {
+  const int owner = OwnerOf(kwIndex);
+  if (owner == 0) return PosIsApplicable({kwIndex});
+  const ValueList owners = ValuesOfIndex(owner);
+  if (owners.empty()) return false;
+  if (!IsLinked(kwIndex)) return PosIsApplicable({kwIndex, owners.back().row});
+  return PosIsApplicable({kwIndex, 1, 1, 0, owners.back().linkSlot});
+}
+
+// A command to the save, and the pieces into which the save cuts a long name.
+bool IsNeverReadBack(int kwNo) {
+  return kwNo == kw::YearBitCommand || kwNo == 27362 || kwNo == 27363;
+}
+
+class DictionaryOfType : public testing::TestWithParam<ReturnType> {
+ protected:
+  TestSession session_{GetParam(), 2024};
+};
+
+INSTANTIATE_TEST_SUITE_P(, DictionaryOfType, testing::Values(RT_T1, RT_T2, RT_T3, RT_T5013));
+
+TEST_P(DictionaryOfType, EveryKeywordInPlayComesBackAsSent) {
+  for (int kwIndex = 1; kwIndex < KwCount(); ++kwIndex) {
+    if (!IsCurrentKw(kwIndex) || IsNeverReadBack(AttrOf(kwIndex).kwNo)) continue;
+    SCOPED_TRACE("keyword " + NumberOf(kwIndex));
+    const Client client = CreateClient();
+    const Reply reply = Update(client, RequestFor(kwIndex));
+    if (ValuesOfIndex(kwIndex).empty() && !IsInPlay(kwIndex)) continue;
+    EXPECT_EQ(reply, Reply());
+    Store(client, "");
+    EXPECT_THAT(ValuesOf(client, NumberOf(kwIndex)),
+                Contains(AllOf(Field(&Value::text, SampleValue(kwIndex)),
+                               Field(&Value::companion, SampleCompanion(kwIndex)))));
+  }
+}
+
+class PersonalDictionary : public testing::Test {
+ protected:
+  TestSession session_{RT_T1, 2024};
+  Client client_ = CreateClient();
+};
+
+TEST_F(PersonalDictionary, EachEmploymentSlipKeepsItsAmountsAndExemptions) {
+  Store(client_, Insert("15079", "52000") + Kw("12469", "6") + Kw("13908", "2885.75") +
+                     Insert("14317", "3") + Insert("14317", "5") + Kw("12512(1)", "0") +
+                     Insert("15079", "8000") + Kw("12469", "1") + Kw("13096", "288") +
+                     Kw("14833", "39.52"));
+  Store(client_, "");
+  EXPECT_THAT(ValuesOf(client_), IsSupersetOf<Value>({{15079, "52000"},
+                                                      {13908, "2885.75"},
+                                                      {14317, "3"},
+                                                      {14317, "5", 1, 2},
+                                                      {12512, "0", 1, 1, "1"},
+                                                      {15079, "8000", 2},
+                                                      {13096, "288", 2},
+                                                      {14833, "39.52", 2}}));
+}
+
+TEST_F(PersonalDictionary, ASlipOfAnyTypeTakesDividendsAndWhatOnlySomeTypesRequire) {
+  Store(client_, Kw("SLIP-TYPE", "1") + Kw("14903", "100") + Kw("12487", "4") + Kw("12534", "7") +
+                     Kw("SLIP-TYPE", "21") + Kw("12428", "200"));
+  EXPECT_THAT(ValuesOf(client_),
+              IsSupersetOf<Value>({{14903, "100"}, {12487, "4"}, {12534, "7"}, {12428, "200", 2}}));
+  EXPECT_TRUE(OptionRequiresCode(FindKeywordIndex(12487), 5));
+  EXPECT_FALSE(OptionRequiresCode(FindKeywordIndex(12487), 1));
+}
+
+TEST_F(PersonalDictionary, SeveralValuesShareARowWhereNoHeadOpensOne) {
+  Store(client_, Kw("14220(4)", "200") + Kw("14220(10)", "300") + Kw("13414", "1") +
+                     Insert("13416", "2") + Insert("13416", "3"));
+  Store(client_, "");
+  EXPECT_THAT(ValuesOf(client_, "14220"),
+              ElementsAre(Value{14220, "200", 1, 1, "4"}, Value{14220, "300", 1, 2, "10"}));
+  EXPECT_THAT(ValuesOf(client_, "13416"), ElementsAre(Value{13416, "2"}, Value{13416, "3", 1, 2}));
+}
+
+}  // namespace
+}  // namespace kvw1z::host
