@@ -9,9 +9,20 @@ class ChkT1 : public Chk {
  public:
   void Run() override;
 
+  // Identification and marital status.
+  void CheckIdentification();
   void CheckSinOfMember();
+  void CheckCouple(bool isNotToBeProcessed);
+  void CheckDependant();
+  void CheckEntriesWithoutPartner();
+  void CheckKw7008();
+  void CheckKw12508();
+  void CheckKw12729();
 
   // Rows, amounts and attachments.
+  void CheckTotals();
+  void CheckRequiredPairs();
+  void CheckExpectedPairs();
   void CheckAttachments();
   void CheckKw12686();
   void CheckKw13098();
@@ -27,7 +38,6 @@ class ChkT1 : public Chk {
   void CheckSlips12461();
 
   // Dates.
-  void CheckKw12729();
   void CheckStatusChangeDates();
   void CheckYears1023();
 
