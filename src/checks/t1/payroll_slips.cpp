@@ -117,8 +117,8 @@ void CheckKw12885(Chk& chk, const Slip& slip) {
     chk.RequireBeside(kWarning2, *slip.First(12885), kw::QuebecEarnings, 94);
 }
 
-// Earnings call for the deduction, unless the slip is exempt from it.
-void CheckNotDue(Chk& chk, const Slip& slip, const Deduction& deduction) {
+// A slip omits a deduction only when it is exempt, or has no earnings that call for one.
+void CheckMayBeOmitted(Chk& chk, const Slip& slip, const Deduction& deduction) {
   if (!slip.IsExemptFrom(deduction) && slip.CallsForDeductions())
     chk.PostKwAtNode(kWarning2, deduction.kw, slip.Income(), deduction.msgMissing);
 }
@@ -149,7 +149,7 @@ void CheckAmount(Chk& chk, const Slip& slip, const Deduction& deduction, double 
 // Contributions are due from the age of 18, on the earnings above the basic exemption.
 void CheckFirstTier(Chk& chk, const Slip& slip, const Deduction& tier, Levy levy) {
   if (!slip.Shows(tier)) {
-    if (GetAgeInTaxYear() > kPensionAge) CheckNotDue(chk, slip, tier);
+    if (GetAgeInTaxYear() > kPensionAge) CheckMayBeOmitted(chk, slip, tier);
     return;
   }
   CheckNotExempt(chk, slip, tier);
@@ -184,7 +184,7 @@ void CheckPension(Chk& chk, const Slip& slip, const PensionPlan& plan, const Pay
 
 // Premiums are due at every age, and from the first dollar.
 void CheckInsurance(Chk& chk, const Slip& slip, const Deduction& premiums, Levy levy) {
-  if (!slip.Shows(premiums)) return CheckNotDue(chk, slip, premiums);
+  if (!slip.Shows(premiums)) return CheckMayBeOmitted(chk, slip, premiums);
   CheckNotExempt(chk, slip, premiums);
   if (premiums.kw == kw::EiPremiums) CheckBaseGiven(chk, slip, premiums);
   CheckAmount(chk, slip, premiums, DueOn(slip.BaseOf(premiums, slip.Income().Amount()), levy));
