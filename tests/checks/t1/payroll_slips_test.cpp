@@ -121,7 +121,7 @@ TEST(PayrollSlips, SomeAmountsNeedOthers) {
     {"13141 of 10", 2024, QuebecSlip("0", {{13141, "10"}}), {}},
     {"13141 above 10, and 12885", 2024, QuebecSlip("0", {{13141, "10.01"}, {12885, "1"}}),
      {{851, kWarning6, At(13134)}, {94, kWarning2, At(14232)}}},
-    {"question marks", 2024, {Stored(At(15079), "0?"), Stored(At(13134), "?")},
+    {"question marks", 2024, {{15079, "0?"}, {13134, "?"}},
      {{462, kError5, At(15079)}, {462, kError5, At(13134)}}},
   });
 }
