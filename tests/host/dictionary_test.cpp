@@ -101,6 +101,20 @@ TEST_P(DictionaryOfType, EveryKeywordInPlayComesBackAsSent) {
   }
 }
 
+TEST_P(DictionaryOfType, TheRowsOfARepeatingGroupStayApart) {
+  for (const KwRange& group : KeywordGroups()) {
+    const int head = group.first;
+    if (!Repeats(head) || HasUniqueCodes(head) || !IsCurrentKw(head)) continue;
+    SCOPED_TRACE("keyword " + NumberOf(head));
+    const Client client = CreateClient();
+    const std::string row = Insert(NumberOf(head), SampleText(head));
+    Store(client, row + row);
+    if (ValuesOfIndex(head).size() < 2 && !PosIsApplicable({head, 2})) continue;
+    Store(client, "");
+    EXPECT_THAT(ValuesOf(client, NumberOf(head)), Contains(Field(&Value::row, 2)));
+  }
+}
+
 class PersonalDictionary : public testing::Test {
  protected:
   TestSession session_{RT_T1, 2024};
