@@ -19,18 +19,24 @@ Sent AsInserted(Sent sent) {
   return sent;
 }
 
-void Import(const std::vector<Sent>& values) {
+FM_XMLNode RequestOf(const std::vector<Sent>& values) {
   FM_XMLNode keywords("KEYWORDS");
   for (const Sent& sent : values) {
     if (!IsEntry(sent)) continue;
     FM_XMLNode& entry = keywords.MakeChildEnd("KW", sent.text).SetAttrib("id", sent.specifier);
     if (sent.kind == Sent::Kind::kInserted) entry.SetAttrib("insert", "true");
   }
+  return keywords;
+}
+
+// Into an empty store.
+void Import(const FM_XMLNode& keywords) {
+  KwTableClear();
+  ClientCtxReset();
+  g_ClientCtx = {.familyFileId = 1, .memberId = 1, .headId = 1, .memberClass = ROLE_HH};
   FM_XMLNode response("IMPORT_RESPONSE");
   KeywordImport(response).ApplyKeywords(keywords);
   for (const FM_XMLNode& error : response.Children()) ADD_FAILURE() << error.GetData();
-  for (const Entry& entry : ReadEntries(keywords))
-    EXPECT_TRUE(entry.Deletes() || KwExists(entry.kwNo)) << entry.specifier << " was not stored";
 }
 
 void Plant(const Sent& sent) {
@@ -60,14 +66,23 @@ Sent Marked(Place place) { return {Sent::Kind::kMarked, place}; }
 Sent Queried(Place place) { return {Sent::Kind::kQueried, place}; }
 
 void FillStore(const std::vector<Sent>& values) {
-  KwTableClear();
-  ClientCtxReset();
-  g_ClientCtx = {.familyFileId = 1, .memberId = 1, .headId = 1, .memberClass = ROLE_HH};
-  Import(values);
+  const FM_XMLNode keywords = RequestOf(values);
+  Import(keywords);
+  for (const Entry& entry : ReadEntries(keywords))
+    EXPECT_TRUE(entry.Deletes() || KwExists(entry.kwNo)) << entry.specifier << " was not stored";
   for (const Sent& sent : values)
     if (!IsEntry(sent)) Plant(sent);
   ComputeJurisdictionSet();
   DeriveReturnPeriod();
+}
+
+bool IsTakenAfter(std::vector<Sent> entries, const Sent& last) {
+  const int kwNo = MakeEntry(last.specifier, last.text, false).kwNo;
+  FillStore(entries);
+  const size_t before = Values(kwNo).size();
+  entries.push_back(last);
+  Import(RequestOf(entries));
+  return Values(kwNo).size() > before;
 }
 
 }  // namespace kvw1z
