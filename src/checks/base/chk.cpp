@@ -41,13 +41,17 @@ void Chk::BeginRun() {
   g_ClientCtx.checkRunStarted = true;
 }
 
+bool Chk::IsFull(ChkPostType type) const {
+  return IsError(type) ? findings_.listB.size() >= kListBCapacity
+                       : findings_.listA.size() >= kListACapacity;
+}
+
 void Chk::Post(ChkPostType type, const KwPos& pos, int message, std::string_view text) {
   const std::optional<int> kind = KindOf(type);
   if (!kind || message <= 0 || IsWaivedBy(type, KwNodeAtPos(pos))) return;
   if (message == kMsgMissing && g_ReturnType == RT_T5013) message = kMsgMissingInT5013;
   auto& list = IsError(type) ? findings_.listB : findings_.listA;
-  if (list.size() < (IsError(type) ? kListBCapacity : kListACapacity))
-    list.push_back({pos, *kind, message, std::string(text)});
+  if (!IsFull(type)) list.push_back({pos, *kind, message, std::string(text)});
 }
 
 void Chk::PostNode(ChkPostType type, const KwDataItem& value, int message, std::string_view text) {

@@ -38,6 +38,8 @@ class Chk {
   virtual void Run() = 0;
 
   const Diagnostics& Findings() const { return findings_; }
+  // The list to which the post type goes takes no more.
+  bool IsFull(ChkPostType type) const;
 
   // A message of 0 or less posts nothing.
   void Post(ChkPostType type, const KwPos& pos, int message, std::string_view text = {});

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <utility>
+
 #include "checks/base/chk.h"
+#include "keywords/rules/gifi.h"
 
 namespace kvw1z {
 
 // The checks of the corporation return. Run gives their order.
 class ChkT2 : public Chk {
  public:
+  explicit ChkT2(GifiTable gifi = {}) : gifi_(std::move(gifi)) {}
+
   void Run() override;
 
   // Identification.
@@ -80,6 +85,9 @@ class ChkT2 : public Chk {
   void CheckAttachments();
   void CheckCode12502With28903();
   void CheckReportingEntities();
+
+ private:
+  GifiTable gifi_;
 };
 
 }  // namespace kvw1z

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <utility>
+
 #include "checks/base/chk.h"
+#include "keywords/rules/gifi.h"
 
 namespace kvw1z {
 
 // The checks of the partnership return. Run gives their order.
 class ChkT5013 : public Chk {
  public:
+  explicit ChkT5013(GifiTable gifi = {}) : gifi_(std::move(gifi)) {}
+
   void Run() override;
 
   // Identification.
@@ -47,6 +52,9 @@ class ChkT5013 : public Chk {
   void CheckAttachments();
   void CheckCode12502With28903();
   void CheckReportingEntities();
+
+ private:
+  GifiTable gifi_;
 };
 
 }  // namespace kvw1z

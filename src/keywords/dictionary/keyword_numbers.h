@@ -56,6 +56,11 @@ inline constexpr int QuebecCredit = 14874;
 inline constexpr int YearEnd = 20010;
 inline constexpr int BusinessNumber = 20030;
 inline constexpr int Jurisdiction = 20120;
+inline constexpr int AssetClass = 21050;
+inline constexpr int AssetDescription = 26760;
+inline constexpr int Gifi = 26901;
+inline constexpr int GifiStatement = 26903;
+inline constexpr int GifiLine = 26904;
 
 // T3.
 inline constexpr int TrustYearEnd = 30003;

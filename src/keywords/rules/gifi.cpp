@@ -11,10 +11,6 @@
 namespace kvw1z {
 namespace {
 
-constexpr int kBalanceSheet = 100;
-constexpr int kOpeningBalanceSheet = 101;
-constexpr int kIncomeSummary = 140;
-
 constexpr Codes kIncomeTotals = {8089, 8299, 8518, 8519, 9367, 9368, 9369,
                                  9659, 9898, 9899, 9970, 9998, 9999};
 constexpr Codes kSummaryTotals = {9970, 9975, 9976, 9980, 9985, 9990, 9995, 9999};

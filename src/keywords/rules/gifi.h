@@ -9,6 +9,12 @@
 
 namespace kvw1z {
 
+// The schedules. Further income statements follow the first: 126, 127, ...
+inline constexpr int kBalanceSheet = 100;
+inline constexpr int kOpeningBalanceSheet = 101;
+inline constexpr int kFirstIncomeStatement = 125;
+inline constexpr int kIncomeSummary = 140;
+
 struct GifiItem {
   int16_t gifiCode = 0;
   int16_t schedule = 0;
