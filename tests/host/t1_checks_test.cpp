@@ -16,7 +16,7 @@ using testing::IsEmpty;
 std::string Person(const char* sin, const char* birthDate, const char* status,
                    const char* code702) {
   return Kw("SIN", sin) + Kw("BIRTHDATE", birthDate) + Kw("STATUS", status) + Kw("702", code702) +
-         Kw("PROVINCE", "5") + Kw("LANGUAGE", "1");
+         Kw("PROVINCE", "6") + Kw("LANGUAGE", "1");
 }
 
 std::vector<int> MessagesOf(const Client& client) {
@@ -30,7 +30,7 @@ class T1Checks : public testing::Test {
  protected:
   T1Checks() {
     Store(head_, Person("130692544", "14-03-1985", "2", "2") + Kw("STREET", "12 Elm Street") +
-                     Kw("1017", "Ottawa") + Kw("MAILING-PROVINCE", "5") +
+                     Kw("1017", "Ottawa") + Kw("MAILING-PROVINCE", "6") +
                      Kw("POSTAL-CODE", "K1A 0B1") + Kw("TELEPHONE", "(613) 555-0142"));
     Store(spouse_, Person("193456787", "02-11-1983", "2", "1"));
     Store(child_, Kw("RELATION", "3") + Person("527000012", "30-06-2015", "1", "1"));
@@ -43,7 +43,7 @@ class T1Checks : public testing::Test {
 };
 
 TEST_F(T1Checks, ACorrectFamilyGetsNoDiagnostic) {
-  Store(head_, Kw("EMPLOYMENT-INCOME", "52000") + Kw("EMPLOYMENT-PROVINCE", "5") +
+  Store(head_, Kw("EMPLOYMENT-INCOME", "52000") + Kw("EMPLOYMENT-PROVINCE", "6") +
                    Kw("CPP-CONTRIBUTIONS", "2885.75") + Kw("CPP-PENSIONABLE-EARNINGS", "52000") +
                    Kw("EI-PREMIUMS", "863.20") + Kw("EI-INSURABLE-EARNINGS", "52000") +
                    Kw("SLIP-TYPE", "1") + Kw("ELIGIBLE-DIVIDENDS", "1000") +
@@ -71,6 +71,13 @@ TEST_F(T1Checks, ThePartnerIsThatOfTheRoleAfterTheUpdate) {
 TEST_F(T1Checks, WithoutARelationshipTheRunEndsEarly) {
   Store(head_, Kw("RELATION", "0") + Kw("1002", "x") + Kw("SIN", "130692545"));
   EXPECT_THAT(MessagesOf(head_), ElementsAre(168, 982));
+}
+
+TEST_F(T1Checks, AMinorsMaritalStatusIsReportedOnlyByTheUpdateThatSetsIt) {
+  Store(child_, Kw("STATUS", "6"));
+  EXPECT_THAT(MessagesOf(child_), ElementsAre(370));
+  Store(child_, "");
+  EXPECT_THAT(MessagesOf(child_), IsEmpty());
 }
 
 TEST_F(T1Checks, SomeRulesAreForQuebecOnly) {

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "keywords/dictionary/dictionary.h"
-#include "keywords/store/client_ctx.h"
 #include "keywords/store/value_table.h"
 #include "sdk/session/session.h"
 
@@ -38,7 +37,6 @@ bool IsWaivedBy(ChkPostType type, const KwDataItem* value) {
 
 void Chk::BeginRun() {
   findings_ = {};
-  g_ClientCtx.checkRunStarted = true;
 }
 
 bool Chk::IsFull(ChkPostType type) const {

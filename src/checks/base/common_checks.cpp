@@ -30,14 +30,17 @@ const std::string KwDataItem::*DateTextOf(int kwIndex) {
 
 }  // namespace
 
+const KwDataItem* FindUnmatchedRow(int kwA, int kwB) {
+  if (!CanMatchRows(kwA, kwB)) return nullptr;
+  for (const KwDataItem& a : Values(kwA))
+    if (!Row(a).Has(kwB) && PosIsApplicable(PosOf(kwB, a.row))) return &a;
+  return nullptr;
+}
+
 bool Chk::CheckRowsMatch(ChkPostType type, int kwA, int kwB, int message) {
-  if (!CanMatchRows(kwA, kwB)) return false;
-  for (const KwDataItem& a : Values(kwA)) {
-    if (Row(a).Has(kwB) || !PosIsApplicable(PosOf(kwB, a.row))) continue;
-    PostKwRow(type, kwB, a.row, message);
-    return true;
-  }
-  return false;
+  const KwDataItem* unmatched = FindUnmatchedRow(kwA, kwB);
+  if (unmatched) PostKwRow(type, kwB, unmatched->row, message);
+  return unmatched != nullptr;
 }
 
 void Chk::CheckRequiredKw(int kwNo, int message) {

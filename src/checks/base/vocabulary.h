@@ -54,6 +54,9 @@ std::string AlternativeNames(std::initializer_list<int> kwNos);
 // " $ 1,234.50  ($ 1,200.00)"
 std::string FormatAmountPair(double expected, double entered);
 
+// The first value of A in whose row B is applicable and missing.
+const KwDataItem* FindUnmatchedRow(int kwA, int kwB);
+
 // The code of the row's last value of 12742.
 int Kw12742CodeInRow(int row);
 

@@ -21,7 +21,15 @@ inline constexpr int Relationship = 705;
 inline constexpr int StatusChange = 12100;
 inline constexpr int StatusChangeDate = 12101;
 inline constexpr int MemberBitCommand = 12212;
+inline constexpr int PartnerBirthDate = 12410;
 inline constexpr int ClientCode = 12833;
+
+// The T1 mailing address.
+inline constexpr int Street = 1016;
+inline constexpr int Unit = 14622;
+inline constexpr int MailingProvince = 7001;
+inline constexpr int PostalCode = 1019;
+inline constexpr int Country = 12173;
 
 // T1 employment slips: the Canada and Quebec pension plans, employment and parental insurance.
 inline constexpr int EmploymentIncome = 15079;
@@ -65,5 +73,6 @@ inline constexpr int GifiLine = 26904;
 // T3.
 inline constexpr int TrustYearEnd = 30003;
 inline constexpr int TrustProvince = 30010;
+inline constexpr int TrustBusinessNumber = 30042;
 
 }  // namespace kvw1z::kw

@@ -28,7 +28,6 @@ struct ClientCtx {
 
   uint32_t oldYearBits = 0;  // bits 2 and 7 of the loaded year status word, until a change
   unsigned changedFlags = 0;
-  bool checkRunStarted = false;
   bool listBEmpty = false;
 };
 
