@@ -35,9 +35,7 @@ bool IsWaivedBy(ChkPostType type, const KwDataItem* value) {
 
 }  // namespace
 
-void Chk::BeginRun() {
-  findings_ = {};
-}
+void Chk::BeginRun() { findings_ = {}; }
 
 bool Chk::IsFull(ChkPostType type) const {
   return IsError(type) ? findings_.listB.size() >= kListBCapacity
