@@ -69,6 +69,11 @@ void Chk::PostKwAtNode(ChkPostType type, int kwNo, const KwPos& value, int messa
   Post(type, beside, message, text);
 }
 
+void Chk::RefuseCode(ChkPostType type, int kwNo, int code) {
+  for (const KwDataItem& value : ValuesWithCode(kwNo, code))
+    PostNode(type, value, kMsgWithdrawnCode);
+}
+
 void Chk::RequireInRow(ChkPostType type, const KwPos& cause, int kwNo, int message) {
   if (!Row(cause).Has(kwNo)) PostKwRow(type, kwNo, cause.row, message);
 }

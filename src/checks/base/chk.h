@@ -26,6 +26,7 @@ enum ChkPostType : int {
 // The messages that rules of every kind post.
 inline constexpr int kMsgMissing = 850;
 inline constexpr int kMsgRequired = 851;
+inline constexpr int kMsgWithdrawnCode = 1114;
 
 // One check run over the values in the store. Each return type has a subclass whose rules post
 // their findings here; a full list drops further posts, so the order of the rules matters.
@@ -59,6 +60,9 @@ class Chk {
     for (const KwDataItem& value : Values(kwNo))
       if (!isValid(std::string_view(value.value))) PostNode(type, value, message);
   }
+
+  // Posts kMsgWithdrawnCode at each value of the keyword that has the code.
+  void RefuseCode(ChkPostType type, int kwNo, int code);
 
   // The row of `cause` needs a value of the keyword. The two differ in where they post: like
   // PostKwRow, and like PostKwAtNode.

@@ -46,6 +46,10 @@ std::string AlternativeNames(std::initializer_list<int> kwNos) {
   return names;
 }
 
+std::string OrNames(std::initializer_list<int> kwNos) {
+  return InLanguage(" or ", " ou ") + AlternativeNames(kwNos);
+}
+
 std::string FormatAmountPair(double expected, double entered) {
   return Format(" $ %s  ($ %s)", FormatAmount(expected).c_str(), FormatAmount(entered).c_str());
 }

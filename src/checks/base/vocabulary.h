@@ -51,6 +51,8 @@ std::optional<int> DayByDateSource(const KwDataItem& value);
 const std::string& NameOf(int kwNo);
 // "A or B or C", in the session's language.
 std::string AlternativeNames(std::initializer_list<int> kwNos);
+// " or A or B", to follow a message about another keyword.
+std::string OrNames(std::initializer_list<int> kwNos);
 // " $ 1,234.50  ($ 1,200.00)"
 std::string FormatAmountPair(double expected, double entered);
 

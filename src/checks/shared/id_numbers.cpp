@@ -1,6 +1,7 @@
 #include "checks/shared/id_numbers.h"
 
 #include "checks/base/validators.h"
+#include "sdk/text/pictures.h"
 
 namespace kvw1z {
 namespace {
@@ -26,8 +27,14 @@ bool IsAnyBusinessNumber(std::string_view text) {
   return IsValidBusinessNumber(text, kAnyProgram, kAllowNrPe);
 }
 
+bool IsRzAccount(std::string_view text) { return IsValidBusinessNumber(text, "RZ", kAllowNrPe); }
+
 bool HasBusinessNumberRoot(std::string_view text) {
   return IsValidSin(Slice(text, 0, 9)) && !text.starts_with('0');
+}
+
+bool HasCheckDigitIfTenDigits(std::string_view text) {
+  return !FitsPicture(text, kTenDigitPicture) || IsValidCheckDigit10(text);
 }
 
 void CheckScheduleBusinessNumbers(Chk& chk, std::span<const Field> fields) {
@@ -41,6 +48,8 @@ void CheckBusinessNumbersFrom2021(Chk& chk, std::initializer_list<int> kwNos) {
   if (g_TaxYear < 2021) return;
   for (const int kwNo : kwNos) chk.CheckEach(kError5, kwNo, 646, IsAnyBusinessNumber);
 }
+
+bool IsIcAccount(std::string_view text) { return IsValidProgramAccount10(text, kProgramIc.code); }
 
 void CheckProgramAccounts(Chk& chk, std::span<const ProgramAccount> accounts) {
   for (const ProgramAccount& account : InTaxYear(accounts))

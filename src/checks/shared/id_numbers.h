@@ -22,8 +22,14 @@ void CheckNumbers(Chk& chk, std::span<const NumberRule> rules);
 
 // A business number of any program, or "NR" or "PE".
 bool IsAnyBusinessNumber(std::string_view text);
+bool IsRzAccount(std::string_view text);
 // The text begins with nine digits that have their check digit, the first not 0.
 bool HasBusinessNumberRoot(std::string_view text);
+
+inline constexpr std::string_view kTenDigitPicture = "1234567890";
+
+// A text of any other form passes.
+bool HasCheckDigitIfTenDigits(std::string_view text);
 
 // The business numbers of schedules, from 2000; each keyword has a message of its own.
 void CheckScheduleBusinessNumbers(Chk& chk, std::span<const Field> fields);
@@ -37,6 +43,8 @@ struct AccountProgram {
 
 inline constexpr AccountProgram kProgramIc = {"IC", 1119};
 inline constexpr AccountProgram kProgramSp = {"SP", 1121};
+
+bool IsIcAccount(std::string_view text);
 
 struct ProgramAccount {
   int kw;

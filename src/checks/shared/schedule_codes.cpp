@@ -5,7 +5,6 @@
 namespace kvw1z {
 namespace {
 
-constexpr int kMsgCodeNotAllowed = 1114;
 
 // Code 4 is for dates up to 12 June 2003, and code 20 for later ones.
 void CheckDate22900(Chk& chk, const KwDataItem& head) {
@@ -34,7 +33,7 @@ void CheckAmounts22930(Chk& chk, const KwDataItem& head) {
 
 void ForbidCode(Chk& chk, int kwNo, int code) {
   for (const KwDataItem& value : ValuesWithCode(kwNo, code))
-    chk.PostNode(kError5, value, kMsgCodeNotAllowed);
+    chk.PostNode(kError5, value, kMsgWithdrawnCode);
 }
 
 // The notice stands where a new value of 28114 would go.
@@ -59,7 +58,7 @@ void ForbidCodes3And15(Chk& chk) {
   for (const KwDataItem& value : ValuesWithCode(27335, 3))
     chk.PostKwRow(kError1, 27335, value.row, 1113);
   for (const KwDataItem& value : ValuesWithCode(27334, 3))
-    chk.PostKwRow(kError5, 27334, value.row, kMsgCodeNotAllowed);
+    chk.PostKwRow(kError5, 27334, value.row, kMsgWithdrawnCode);
   ForbidCode(chk, 26109, 15);
 }
 

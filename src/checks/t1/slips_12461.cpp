@@ -123,7 +123,7 @@ void CheckKw14995(Chk& chk) {
 
 void RefuseCode99(Chk& chk) {
   for (const int kwNo : {13202, 13209, 13203, 12452, 12432, 16971})
-    for (const KwDataItem& value : ValuesWithCode(kwNo, 99)) chk.PostNode(kError5, value, 1114);
+    chk.RefuseCode(kError5, kwNo, 99);
 }
 
 }  // namespace

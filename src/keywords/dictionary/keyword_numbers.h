@@ -62,8 +62,11 @@ inline constexpr int QuebecCredit = 14874;
 
 // T2 and T5013.
 inline constexpr int YearEnd = 20010;
+inline constexpr int JurisdictionNumber = 20020;
 inline constexpr int BusinessNumber = 20030;
+inline constexpr int QuebecEnterpriseNumber = 20031;
 inline constexpr int Jurisdiction = 20120;
+inline constexpr int AccountType = 27326;  // of a corporation
 inline constexpr int AssetClass = 21050;
 inline constexpr int AssetDescription = 26760;
 inline constexpr int Gifi = 26901;
@@ -73,6 +76,7 @@ inline constexpr int GifiLine = 26904;
 // T3.
 inline constexpr int TrustYearEnd = 30003;
 inline constexpr int TrustProvince = 30010;
+inline constexpr int TrustNumber = 30011;
 inline constexpr int TrustBusinessNumber = 30042;
 
 }  // namespace kvw1z::kw

@@ -31,8 +31,10 @@ static_assert(std::ranges::is_sorted(kHeads) && std::ranges::is_sorted(kExcluded
 
 }  // namespace
 
+bool AsksForReducedReturn() { return KwHasValue(27640) || KwHasValue(27424); }
+
 bool IsReducedReturn() {
-  return g_ReturnType == RT_T2 && g_TaxYear >= 2009 && (KwHasValue(27640) || KwHasValue(27424));
+  return g_ReturnType == RT_T2 && g_TaxYear >= 2009 && AsksForReducedReturn();
 }
 
 bool IsReducedModeKeyword(int kwIndex, bool strict) {

@@ -3,6 +3,9 @@
 
 namespace kvw1z {
 
+// One of the two keywords that make a return a reduced one has a value, whatever the year.
+bool AsksForReducedReturn();
+
 // A T2 return of 2009 or later that needs only some of the keywords.
 bool IsReducedReturn();
 
