@@ -7,6 +7,7 @@
 #include "keywords/dictionary/dictionary.h"
 #include "platform/os/numbers.h"
 #include "sdk/session/messages.h"
+#include "sdk/session/session.h"
 #include "support/test_session.h"
 
 namespace kvw1z {
@@ -48,6 +49,13 @@ std::string Posted(char list, const std::vector<ChkDiagItem>& items) {
 }
 
 }  // namespace
+
+std::vector<CheckCase> EachWith(const std::vector<Sent>& common, std::vector<CheckCase> cases) {
+  for (CheckCase& c : cases) c.values.insert(c.values.begin(), common.begin(), common.end());
+  return cases;
+}
+
+void UseFrench() { g_Language = LanguageCode::kFrench; }
 
 void ExpectFindings(ReturnType returnType, Chk& chk, const std::function<void()>& rule,
                     const std::vector<CheckCase>& cases, std::string_view dictionary) {

@@ -38,6 +38,12 @@ struct CheckCase {
   void (*prepare)() = nullptr;    // for what is no keyword value: partner facts, settings, files
 };
 
+// The cases, each with the `common` values sent ahead of its own.
+std::vector<CheckCase> EachWith(const std::vector<Sent>& common, std::vector<CheckCase> cases);
+
+// For CheckCase::prepare.
+void UseFrench();
+
 // Runs the rule on each case, on the shipped dictionary unless another is given. Every message that
 // it posts must have a text.
 void ExpectFindings(ReturnType returnType, Chk& chk, const std::function<void()>& rule,
@@ -54,7 +60,8 @@ template <typename Checks>
 void ExpectFindings(void (Checks::*rule)(), const std::vector<CheckCase>& cases) {
   static_assert(!std::is_same_v<Checks, Chk>, "name the class: ExpectFindingsOf<ChkT2>");
   Checks chk;
-  ExpectFindings(kReturnTypeOf<Checks>, chk, [&] { (chk.*rule)(); }, cases);
+  ExpectFindings(
+      kReturnTypeOf<Checks>, chk, [&] { (chk.*rule)(); }, cases);
 }
 
 // For anything that can be called on a check object.
@@ -62,7 +69,8 @@ template <typename Checks, typename Rule>
 void ExpectFindingsOf(Rule rule, const std::vector<CheckCase>& cases,
                       std::string_view dictionary = {}) {
   Checks chk;
-  ExpectFindings(kReturnTypeOf<Checks>, chk, [&] { std::invoke(rule, chk); }, cases, dictionary);
+  ExpectFindings(
+      kReturnTypeOf<Checks>, chk, [&] { std::invoke(rule, chk); }, cases, dictionary);
 }
 
 }  // namespace kvw1z

@@ -66,7 +66,7 @@ RequiredLevel T2FieldRule(int kwNo, const KwPos& pos) {
     case 20290: return kElseError;
     case 20676: return If(Row(pos).HasCode(21805, 2), kElseWarning);
     case 26901: return If(!KwHasCode(20500, 16), kElseNotice);
-    case 28396: return If(!KwHasCode(20500, 16) || KwHasCode(kw::Jurisdiction, 2), kElseError);
+    case 28396: return If(!KwHasCode(20500, 16) || FilesInQuebec(), kElseError);
     default: return BusinessFieldRule(kwNo, pos);
   }
 }

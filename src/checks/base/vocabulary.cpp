@@ -31,6 +31,15 @@ double TotalOf(ValueList values) {
   return total;
 }
 
+Selection SubRowsWithCode(int kwNo, const Codes& codes) {
+  Selection values = ValuesWithCode(kwNo, codes);
+  const auto inSameSubRow = [](const KwPos& a, const KwPos& b) {
+    return a.row == b.row && a.subRow == b.subRow;
+  };
+  values.erase(std::unique(values.begin(), values.end(), inSameSubRow), values.end());
+  return values;
+}
+
 std::optional<int> DayByDateSource(const KwDataItem& value) {
   if (GetKeywordDisplayType(value.kwIndex) == kTypeDate) return value.Day();
   if (GetKeywordDataType(value.kwIndex) == kTypeDate) return DateTextToDayNumber(value.companion);

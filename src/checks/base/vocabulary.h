@@ -43,6 +43,15 @@ bool IsWithinADollar(double a, double b);
 // The sum over every column.
 double TotalOf(ValueList values);
 
+// Like ValuesWithCode, but of several columns of a sub-row only the first that has the code.
+Selection SubRowsWithCode(int kwNo, const Codes& codes);
+
+// For a post that goes to the main column, wherever its cause stands.
+inline KwPos WithoutColumn(KwPos pos) {
+  pos.column = 0;
+  return pos;
+}
+
 // The day number of a value's date: in its text when the keyword is a date, else in its companion
 // when that is one. Nothing for other keywords.
 std::optional<int> DayByDateSource(const KwDataItem& value);

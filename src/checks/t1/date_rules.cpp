@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kMsgNotInTaxYear = 933;
 constexpr int kMsgAfterTaxYear = 935;
-constexpr int kDaysIn53Weeks = 371;
 
 void CheckYearsOfDates(Chk& chk) {
   chk.CheckDatesAgainstRef(UpTo(g_TaxYear), {13622, 12270, 12542, 12164, 12211, 12825},

@@ -23,7 +23,6 @@ class ChkT5013 : public Chk {
   void CheckRequiredInfo();
   void CheckCodes25100();
   void CheckCodeList20530();
-  void CheckTables20890();
 
   // Jurisdictions and code lists.
   void CheckMultiJurisdiction();

@@ -72,6 +72,9 @@ inline constexpr int AssetDescription = 26760;
 inline constexpr int Gifi = 26901;
 inline constexpr int GifiStatement = 26903;
 inline constexpr int GifiLine = 26904;
+inline constexpr int AllocationPercent = 20160;
+inline constexpr int EarlierYear = 21805;
+inline constexpr int EarlierYearEnd = 20670;
 
 // T3.
 inline constexpr int TrustYearEnd = 30003;

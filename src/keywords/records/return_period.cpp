@@ -24,14 +24,15 @@ void SetTwelveMonthsUpTo(int yearEndKw) {
   g_PeriodStart = DateToDayNumber(PeriodStartFromEnd(end).value_or(end));
 }
 
-}  // namespace
-
+// The twelve months up to the trust's year end, or fewer for a trust that began within them.
 void SetT3PeriodDates() {
   SetTwelveMonthsUpTo(kw::TrustYearEnd);
   for (const int kwNo : {30040, 30512})
     for (const KwDataItem& date : Values(kwNo))
       if (const int day = date.Day(); day > g_PeriodStart && day < g_PeriodEnd) g_PeriodStart = day;
 }
+
+}  // namespace
 
 void DeriveReturnPeriod() {
   if (g_ReturnType == RT_T2) SetT2PeriodDates();

@@ -7,7 +7,4 @@ namespace kvw1z {
 // it again once it has changed the values.
 void DeriveReturnPeriod();
 
-// The twelve months up to the trust's year end, or fewer for a trust that began within them.
-void SetT3PeriodDates();
-
 }  // namespace kvw1z

@@ -14,11 +14,10 @@ bool ReturnTakesDefault() {
     case RT_T1:
       return (KwHasCode(kw::Province, 1) || KwHasCode(12521, 1)) && GetAgeInTaxYear() >= 16 &&
              !KwHasCode(7004, 4);
-    case RT_T2:
-      return KwHasCode(kw::Jurisdiction, 2) && !KwHasCode(241, {3, 7}) && !KwHasValue(27424);
+    case RT_T2: return FilesInQuebec() && !KwHasCode(241, {3, 7}) && !KwHasValue(27424);
     case RT_T3:
       return (KwHasCode(kw::TrustProvince, 2) || KwHasCode(12521, 1)) && !KwHasCode(30375, 4);
-    case RT_T5013: return KwHasCode(kw::Jurisdiction, 2) && !KwHasCode(241, 3);
+    case RT_T5013: return FilesInQuebec() && !KwHasCode(241, 3);
   }
   return false;
 }

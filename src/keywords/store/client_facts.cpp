@@ -62,6 +62,8 @@ bool IsQuebecReturn() {
   return g_ReturnType == RT_T3 && KwNumber(kw::TrustProvince) == 2;
 }
 
+bool FilesInQuebec() { return KwHasCode(kw::Jurisdiction, 2); }
+
 StatusChanges GetStatusChangeFlags() {
   const KwDataItem* latest = LatestStatusChangeDate();
   StatusChanges changes;

@@ -18,6 +18,8 @@ MemberRole GetMemberRole();
 
 // A T1 or T3 return of Quebec.
 bool IsQuebecReturn();
+// Quebec is among the jurisdictions of a T2 or T5013 return.
+bool FilesInQuebec();
 
 // Each is named for the codes of kw::StatusChange that set it.
 enum StatusChangeFlag : unsigned {

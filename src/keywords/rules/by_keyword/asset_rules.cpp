@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "keywords/rules/by_keyword/tables.h"
+#include "keywords/store/client_facts.h"
 
 namespace kvw1z {
 namespace {
@@ -19,8 +20,6 @@ bool Applies26666(const Here& at) {
   return !IsBusinessReturn(From(2017)) ||
          !at.row.HasCode(21050, g_ReturnType == RT_T5013 ? Codes{1, 17} : Codes{1});
 }
-
-bool FilesInQuebec() { return KwHasCode(kw::Jurisdiction, 2); }
 
 bool LinksTo28877(const Row& row, int linkingKw) {
   return AnyOf(row.ValuesWithCode(linkingKw, 2),
