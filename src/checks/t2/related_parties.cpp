@@ -1,6 +1,7 @@
 // The parties of the rows of 25100, and the limits on the totals that go with them.
 #include <unordered_set>
 
+#include "checks/shared/dates.h"
 #include "checks/shared/filing_rows.h"
 #include "checks/t2/chk_t2.h"
 
@@ -75,17 +76,6 @@ void CheckReferencesToParties(Chk& chk) {
                 [&](std::string_view name) { return hasCode4 && names.contains(name); });
 }
 
-// A party's period ends no earlier than it starts, and at most 53 weeks later.
-void CheckPeriodsOfParties(Chk& chk) {
-  constexpr int kLongestPeriod = 371;
-  for (const KwDataItem& end : Values(22810)) {
-    for (const KwDataItem& start : Row(end).Values(22683)) {
-      if (end.Day() < start.Day()) chk.PostNode(kNotice7, end, 1136);
-      if (end.Day() > start.Day() + kLongestPeriod) chk.PostNode(kNotice3, end, 1137);
-    }
-  }
-}
-
 struct TotalLimit {
   int kw;
   double limit;
@@ -127,7 +117,7 @@ void ChkT2::CheckCodes25100() {
   }
   if (g_TaxYear >= 2015) CheckSharedAmounts(*this);
   CheckReferencesToParties(*this);
-  CheckPeriodsOfParties(*this);
+  CheckRowPeriods(*this, {.startKw = 22683, .endKw = 22810});
   CheckTotalLimits(*this);
 }
 
