@@ -5,7 +5,6 @@
 namespace kvw1z {
 namespace {
 
-
 // Code 4 is for dates up to 12 June 2003, and code 20 for later ones.
 void CheckDate22900(Chk& chk, const KwDataItem& head) {
   const Row row(head);
@@ -31,11 +30,6 @@ void CheckAmounts22930(Chk& chk, const KwDataItem& head) {
       if (IsAbove(SubRowSum22930(amount), SubRowSum22930(limit))) chk.PostNode(kError1, limit, 904);
 }
 
-void ForbidCode(Chk& chk, int kwNo, int code) {
-  for (const KwDataItem& value : ValuesWithCode(kwNo, code))
-    chk.PostNode(kError5, value, kMsgWithdrawnCode);
-}
-
 // The notice stands where a new value of 28114 would go.
 void RequireCode28114(Chk& chk, const KwDataItem& owner, int causeKw) {
   const Row row(Instance(owner).LinkedRow());
@@ -59,12 +53,12 @@ void ForbidCodes3And15(Chk& chk) {
     chk.PostKwRow(kError1, 27335, value.row, 1113);
   for (const KwDataItem& value : ValuesWithCode(27334, 3))
     chk.PostKwRow(kError5, 27334, value.row, kMsgWithdrawnCode);
-  ForbidCode(chk, 26109, 15);
+  chk.RefuseCode(kError5, 26109, 15);
 }
 
 void ForbidCode99(Chk& chk) {
-  ForbidCode(chk, 26112, 99);
-  ForbidCode(chk, 26114, 99);
+  chk.RefuseCode(kError5, 26112, 99);
+  chk.RefuseCode(kError5, 26114, 99);
 }
 
 void CheckCodes26101(Chk& chk, Interval yearsOfCode2) {

@@ -4,6 +4,7 @@
 #include "checks/base/vocabulary.h"
 #include "checks/shared/business_basics.h"
 #include "checks/t2/chk_t2.h"
+#include "keywords/rules/reduced_return.h"
 #include "keywords/store/client_facts.h"
 
 namespace kvw1z {
@@ -25,7 +26,7 @@ void CheckAllocationTotal(Chk& chk) {
 
 // A reduced return allocates nothing, and two codes of 20500 need no basis for their allocation.
 void ChkT2::CheckMultiJurisdiction() {
-  if (KwHasValue(27640) || KwHasValue(27424)) return;
+  if (AsksForReducedReturn()) return;
   if (!KwHasCode(20500, {16, 19}))
     RequireAllocation(
         *this, {20130, 20135, 20140, 20141, 20142, 20145, 20146, 20147, kw::AllocationPercent});

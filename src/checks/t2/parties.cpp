@@ -2,9 +2,9 @@
 #include <algorithm>
 
 #include "checks/base/vocabulary.h"
+#include "checks/shared/id_forms.h"
 #include "checks/t2/chk_t2.h"
 #include "keywords/store/client_facts.h"
-#include "sdk/text/pictures.h"
 
 namespace kvw1z {
 namespace {
@@ -34,8 +34,8 @@ void Require20531(Chk& chk, const KwDataItem& party) {
 // Under code 8, the number in 27661 has its form, or is "NA".
 void CheckNumber27661(Chk& chk, const KwDataItem& party) {
   const KwDataItem* number = Row(party).First(27661);
-  if (party.Code() != 8 || !number || EqualsIgnoringCase(number->value, "NA")) return;
-  if (!FitsPicture(number->value, "T11-1111-11")) chk.PostNode(kNotice3, *number, 489);
+  if (party.Code() == 8 && number && !IsTrustNumberOrNa(number->value))
+    chk.PostNode(kNotice3, *number, kMsgWrongTrustNumber);
 }
 
 // Quebec asks for 20550 and a number: a SIN, or under code 8 one of three others.

@@ -111,8 +111,7 @@ void RequireEntries28402(Chk& chk) {
 void RequireEntries27422(Chk& chk) {
   for (const KwDataItem& link : Values(27422))
     if (const Instance entry(link); entry.IsLinked() && !entry.HasAny({27423, 23090, 27417}))
-      chk.PostKwAtNode(kNotice7, 27423, link, kMsgRequired,
-                       InLanguage(" or ", " ou ") + AlternativeNames({23090, 27417}));
+      chk.PostKwAtNode(kNotice7, 27423, link, kMsgRequired, OrNames({23090, 27417}));
 }
 
 void RequireEntries29649(Chk& chk) {
