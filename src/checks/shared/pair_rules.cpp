@@ -11,6 +11,11 @@ void CheckWithinRowLimit(Chk& chk, int kwNo, int limitKw, int message) {
       chk.PostNode(kWarning2, amount, message);
 }
 
+void CheckLimitsOf28533And28596(Chk& chk) {
+  CheckWithinRowLimit(chk, 28533, 28532, 610);
+  CheckWithinRowLimit(chk, 28596, 28595, 611);
+}
+
 void RequireReturnStatus(Chk& chk, int kwNo, const Codes& codes, int status, int message) {
   const KwDataItem* cause = KwFindCode(kwNo, codes);
   if (cause && !KwHasCode(kw::ReturnStatus, status)) chk.PostNode(kWarning2, *cause, message);

@@ -7,6 +7,8 @@ namespace kvw1z {
 
 // From 2022, no amount exceeds the limit that its row gives. An empty limit is no limit.
 void CheckWithinRowLimit(Chk& chk, int kwNo, int limitKw, int message);
+// The two such limits of corporations, trusts and partnerships.
+void CheckLimitsOf28533And28596(Chk& chk);
 
 // A keyword with one of these codes needs that code of kw::ReturnStatus. Only the first such value
 // is reported.

@@ -102,8 +102,7 @@ void CheckTenDigitNumber(Chk& chk, const KwDataItem& number) {
 
 // The keyword that links to the number decides what kind of number it is.
 void CheckNumber23030(Chk& chk, const KwDataItem& number) {
-  const KwDataItem* owner = Instance(number).Owner();
-  const int linkingKw = owner ? owner->KwNo() : 0;
+  const int linkingKw = Instance(number).OwnerKwNo();
   if (linkingKw == 28408) return CheckTenDigitNumber(chk, number);
   const AccountProgram& program = linkingKw == 28181 ? kProgramSp : kProgramIc;
   if (!IsValidProgramAccount10(number.value, program.code))

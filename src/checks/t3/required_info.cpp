@@ -22,8 +22,7 @@ void RequireIfYes(Chk& chk, const KwDataItem& answer, int kwNo) {
 void RequireFollowUps(Chk& chk) {
   for (const KwDataItem& answer : Values(31395)) RequireIfYes(chk, answer, 30486);
   for (const KwDataItem& answer : Values(31401))
-    if (const KwDataItem* owner = Instance(answer).Owner(); owner && owner->KwNo() == 30524)
-      RequireIfYes(chk, answer, 30217);
+    if (Instance(answer).OwnerKwNo() == 30524) RequireIfYes(chk, answer, 30217);
   for (const KwDataItem& answer : Values(31402)) RequireIfYes(chk, answer, 30772);
 }
 

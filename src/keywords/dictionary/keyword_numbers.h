@@ -75,6 +75,8 @@ inline constexpr int GifiLine = 26904;
 inline constexpr int AllocationPercent = 20160;
 inline constexpr int EarlierYear = 21805;
 inline constexpr int EarlierYearEnd = 20670;
+inline constexpr int AttachmentPath = 29502;
+inline constexpr int AttachmentName = 29503;
 
 // T3.
 inline constexpr int TrustYearEnd = 30003;

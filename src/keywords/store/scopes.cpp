@@ -85,6 +85,11 @@ std::optional<Row> Instance::OwnerRow() const {
   return slot ? std::optional(Row(slot->owner)) : std::nullopt;
 }
 
+int Instance::OwnerKwNo() const {
+  const KwLinkSlot* slot = KwLinkSlotAt(Id());
+  return slot ? AttrOf(slot->owner.kwIndex).kwNo : 0;
+}
+
 int Instance::LinkedRow() const {
   const KwLinkSlot* slot = KwLinkSlotAt(Id());
   return slot ? slot->linkedRow : 0;

@@ -73,6 +73,8 @@ class Instance : public Scope {
   // The linking value, and the row in which it stands; nothing without a link.
   const KwDataItem* Owner() const;
   std::optional<Row> OwnerRow() const;
+  // The keyword of the linking value; 0 without a link.
+  int OwnerKwNo() const;
   // The row of the linked group that the instance uses; 0 without a link, or without a value.
   int LinkedRow() const;
 };
