@@ -46,7 +46,7 @@ typedef int32_t SdkResult;
 
 /* An allocation failed, or something else that has no code of its own. */
 #define KVW1Z_E_FAIL ((SdkResult)0x800410ff)
-/* A null pointer, or a client text, plan, role, mode, year or family list that is not allowed. */
+/* A null pointer, or a client text, plan, role, mode, year, prefix or family list not allowed. */
 #define KVW1Z_E_BAD_PARAM ((SdkResult)0x80041021)
 /* Another exclusive call is running. Nothing was done. */
 #define KVW1Z_E_BUSY ((SdkResult)0x80041024)
@@ -296,6 +296,10 @@ KVW1Z_API bool GenCalcList(const char* familyPath, char* buffer, unsigned size, 
  * far as the data folder has years. Blanks or commas separate both lists, and a `mode` may be in
  * any case.
  *
+ * No file outside the folder is read or written: a prefix with a ".." folder is KVW1Z_E_BAD_PARAM,
+ * and a family that names a folder is refused. Only with an empty folder may the prefix be any
+ * path.
+ *
  * The response tells of every family and year, and is written after a failure too. One family's
  * failure does not stop the others. No half-written file is ever left under its final name. After
  * KVW1Z_E_RESPONSE_WRITE the files have been copied all the same. All three are exclusive. */
@@ -319,10 +323,11 @@ KVW1Z_API SdkResult KVW1Z_ExportFamilyFile(const char* families, const char* fol
  *   "overwriteOrAdd"      over the family that has the head's SIN, or else as new clients
  *   "overwriteMustExist"  over the family that has the head's SIN
  *
- * Without `allowRenumbering` a family is refused when a member cannot keep their number. The first
- * 4 characters of `accountCode`, which may be null, become the members' user code. The response's
- * root is KVPRO_IMPORT_FILE_RESPONSE; it gives each member's old and new number. Links between
- * members follow their numbers. Attachment files are not part of a year file.
+ * Without `allowRenumbering` the first two refuse a family when one of its numbers is in use; the
+ * last two when the database has one of its numbers under another SIN, or a SIN under another
+ * number. The first 4 characters of `accountCode`, which may be null, become the members' user
+ * code. The response's root is KVPRO_IMPORT_FILE_RESPONSE; it gives each member's old and new
+ * number. Links between members follow their numbers. Attachment files are not part of a year file.
  *
  * A family is imported when at least one of its years was stored and the database did not fail:
  * see each YEARFILE. The numbers that a family was given stay taken when its files then fail.
@@ -336,10 +341,10 @@ KVW1Z_API SdkResult KVW1Z_ImportFamilyFile(const char* families, const char* fol
 
 /* Enters the members of one exchange file in the database, and renumbers those whose numbers are
  * taken. The file is changed where it lies and keeps its name; it is not copied, and belongs in the
- * data folder under the family's new number. The last four arguments are ignored.
+ * data folder under the head's new number. The last four arguments are ignored.
  *
- * Results: KVW1Z_E_NO_DATABASE, KVW1Z_E_FAMILY_NOT_FOUND (the file cannot be read),
- * KVW1Z_E_FAMILY_DATA (it or the database cannot be written; no client was entered). */
+ * Results: KVW1Z_E_NO_DATABASE, KVW1Z_E_BAD_PARAM, KVW1Z_E_FAMILY_NOT_FOUND (the file cannot be
+ * read), KVW1Z_E_FAMILY_DATA (it or the database cannot be written; no client was entered). */
 KVW1Z_API SdkResult KVW1Z_ImportFamilyFile2(const char* family, const char* folder,
                                             const char* prefix, const char* year, const char* mode,
                                             bool allowRenumbering, char* response, unsigned size);

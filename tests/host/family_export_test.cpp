@@ -146,6 +146,21 @@ TEST_F(Export, AFolderComesBackAsTheHostGaveIt) {
   }
 }
 
+TEST_F(Export, APrefixMayGoDownButNotOutOfTheFolder) {
+  PutYearFile("2024/1.p24");
+  ASSERT_TRUE(MakeFolders(out_.Path("a/b")));
+  const auto run = [&](const std::string& folder, const std::string& prefix) {
+    return KVW1Z_ExportFamilyFile("1", folder.c_str(), prefix.c_str(), "2024", "addOnly", response_,
+                                  sizeof response_);
+  };
+  EXPECT_EQ(run(out_.Path("a"), "../"), KVW1Z_E_BAD_PARAM);
+  EXPECT_THAT(response_, HasSubstr("Bad param: prefix ../"));
+  EXPECT_FALSE(out_.Has("1.p24"));
+  EXPECT_EQ(run(out_.Path("a"), "b/.."), KVW1Z_S_OK);
+  EXPECT_EQ(run("", out_.Path("a/b/../b/x")), KVW1Z_S_OK);
+  EXPECT_THAT(ListFolder(out_.Path("a/b")), Optional(ElementsAre("..1.p24", "x1.p24")));
+}
+
 TEST_F(Export, AShortBufferReplacesTheResultOfACopyThatWasMade) {
   PutYearFile("2024/1.p24");
   EXPECT_EQ(KVW1Z_ExportFamilyFile("1", nullptr, nullptr, "2024", "addOnly", response_, 50),

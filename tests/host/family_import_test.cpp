@@ -254,5 +254,31 @@ TEST_F(Import, TheSecondCallRenumbersAFileWhereItLies) {
   EXPECT_EQ(run("1"), KVW1Z_E_NO_DATABASE);
 }
 
+TEST_F(Import, TheSecondCallNamesAFamilyAfterItsHead) {
+  Put("x1.p24", YearFile({{2, ROLE_HH, 102}, {1, ROLE_SPS, 101}}, 1));
+  EXPECT_EQ(KVW1Z_ImportFamilyFile2("1", folder_.c_str(), "x", "2024", "", true, nullptr, 0),
+            KVW1Z_S_OK);
+  EXPECT_EQ(g_pCKvDb->GetKvDbRec(1).value().fileId, 2);
+}
+
+TEST_F(Import, NeitherPrefixNorFamilyLeadsOutOfTheFolder) {
+  const std::string file = YearFile({{1, ROLE_HH, 101}});
+  Put("x/1.p24", file);
+  in_.Write("1.p24", file);
+  Have({{1, ROLE_HH}});
+  const std::pair<const char*, const char*> escapes[] = {
+      {"../", "1"}, {"x\\..\\..\\", "1"}, {"", "../1"}, {"..", "/1"}, {".", ".\\1"}};
+  for (const auto& [prefix, family] : escapes) {
+    EXPECT_NE(KVW1Z_ImportFamilyFile(family, folder_.c_str(), prefix, "2024", "add", true, "",
+                                     response_, sizeof response_),
+              KVW1Z_S_OK);
+    EXPECT_EQ(
+        KVW1Z_ImportFamilyFile2(family, folder_.c_str(), prefix, "2024", "", true, nullptr, 0),
+        KVW1Z_E_BAD_PARAM);
+  }
+  EXPECT_EQ(ClientsWithSin(101), "");
+  EXPECT_EQ(in_.Read("1.p24"), file);
+}
+
 }  // namespace
 }  // namespace kvw1z::host

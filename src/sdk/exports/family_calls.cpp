@@ -2,7 +2,6 @@
 #include "kvw1z/kvw1z.h"
 #include "platform/os/numbers.h"
 #include "sdk/exports/frame.h"
-#include "sdk/family/exchange.h"
 #include "sdk/family/family_export.h"
 #include "sdk/family/family_import.h"
 #include "sdk/family/import_in_place.h"
@@ -41,20 +40,19 @@ SdkResult KVW1Z_ExportFamilyFile(const char* families, const char* folder, const
 SdkResult KVW1Z_ImportFamilyFile(const char* families, const char* folder, const char* prefix,
                                  const char* years, const char* mode, bool allowRenumbering,
                                  const char* accountCode, char* response, unsigned size) {
-  const FamImportRequest request{TextOrEmpty(families),  TextOrEmpty(folder), TextOrEmpty(prefix),
-                                 TextOrEmpty(years),     TextOrEmpty(mode),   allowRenumbering,
-                                 StoredText(accountCode)};
-  return RunExchange("KVPRO_IMPORT_FILE_RESPONSE", response, size,
-                     [&](FM_XMLNode& root) { return ImportFamilyFiles(request, root); });
+  return RunExchange("KVPRO_IMPORT_FILE_RESPONSE", response, size, [&](FM_XMLNode& root) {
+    return ImportFamilyFiles(
+        {TextOrEmpty(families), TextOrEmpty(folder), TextOrEmpty(prefix), TextOrEmpty(years),
+         TextOrEmpty(mode), allowRenumbering, StoredText(accountCode)},
+        root);
+  });
 }
 
 SdkResult KVW1Z_ImportFamilyFile2(const char* family, const char* folder, const char* prefix,
                                   const char* year, const char* /*mode*/, bool /*allowRenumbering*/,
                                   char* /*response*/, unsigned /*size*/) {
   return RunExclusive([&] {
-    const int taxYear = ToInt(TextOrEmpty(year));
-    return ImportInPlace(
-        YearFilePath(TextOrEmpty(folder), TextOrEmpty(prefix), TextOrEmpty(family), taxYear),
-        taxYear);
+    return ImportInPlace(TextOrEmpty(folder), TextOrEmpty(prefix), TextOrEmpty(family),
+                         ToInt(TextOrEmpty(year)));
   });
 }

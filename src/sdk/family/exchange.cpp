@@ -67,6 +67,16 @@ std::optional<std::vector<int>> ReadYears(std::string_view text, std::string_vie
   return years;
 }
 
+bool StaysInFolder(std::string_view folder, std::string_view prefix) {
+  return folder.empty() || ("/" + NativePath(prefix)).find("/../") == std::string::npos;
+}
+
+bool CheckPrefix(std::string_view folder, std::string_view prefix, FM_XMLNode& root) {
+  if (StaysInFolder(folder, prefix)) return true;
+  ReportXmlError(root, "Bad param: prefix " + HostText(prefix));
+  return false;
+}
+
 std::vector<std::string_view> SplitFamilyIds(std::string_view text) {
   std::vector<std::string_view> ids;
   for (text = SkipSeparators(text); !text.empty();) {

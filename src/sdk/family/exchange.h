@@ -22,6 +22,13 @@ std::optional<int> ReadMode(std::string_view text, std::initializer_list<std::st
 std::optional<std::vector<int>> ReadYears(std::string_view text, std::string_view orderMessage,
                                           FM_XMLNode& root);
 
+// A prefix may go down into a subfolder, but not climb out. Without a folder, it is itself the path
+// that the host names.
+bool StaysInFolder(std::string_view folder, std::string_view prefix);
+
+// The same, and a prefix that does not stay is reported to `root`.
+bool CheckPrefix(std::string_view folder, std::string_view prefix, FM_XMLNode& root);
+
 // What stands between blanks and commas, unchecked.
 std::vector<std::string_view> SplitFamilyIds(std::string_view text);
 

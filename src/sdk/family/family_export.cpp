@@ -102,7 +102,7 @@ SdkResult ExportListedFamilies(const ExportJob& job, std::string_view ids, FM_XM
   return Conclude(anyExported, families);
 }
 
-SdkResult ExportAllFamilies(const ExportJob& job, FM_XMLNode& families) {
+SdkResult ExportAllFamilies(const ExportJob& job, FM_XMLNode& root, FM_XMLNode& families) {
   if (!g_pCKvDb) return KVW1Z_E_NO_DATABASE;
   FlatResult<KvDbRec_t> client = g_pCKvDb->StepFirst();
   if (client.Error() == FlatError::kNotFound)
@@ -113,8 +113,7 @@ SdkResult ExportAllFamilies(const ExportJob& job, FM_XMLNode& families) {
   for (; client; client = g_pCKvDb->StepNext(client->clientNum))
     if (client->role == ROLE_HH)
       anyExported |= ExportOneFamily(job, std::to_string(client->fileId), families);
-  if (client.Error() != FlatError::kNotFound)
-    ReportXmlError(families, DatabaseMessage(client.Error()));
+  if (client.Error() != FlatError::kNotFound) ReportXmlError(root, DatabaseMessage(client.Error()));
   return Conclude(anyExported, families);
 }
 
@@ -124,14 +123,14 @@ SdkResult ExportFamilyFiles(const FamExportRequest& request, FM_XMLNode& root) {
   const auto mode = ReadMode(request.mode, {"addOnly", "addOrOverwrite", "overwriteOnly"}, root);
   if (!mode) return KVW1Z_E_BAD_PARAM;
   const auto years = ReadYears(request.years, "Bad param: years must be decreasing order", root);
-  if (!years) return KVW1Z_E_BAD_PARAM;
+  if (!years || !CheckPrefix(request.folder, request.prefix, root)) return KVW1Z_E_BAD_PARAM;
   const std::string folder = JoinPath(request.folder, "");
   if (!IsFolder(folder + "."))
     return Fail(KVW1Z_E_NO_FOLDER, "No exist source folder " + HostText(folder), root);
 
   const ExportJob job{folder, request.prefix, *years, static_cast<FamExportMode>(*mode)};
   FM_XMLNode& families = root.MakeChildEnd("EXPORT_FAMILIES");
-  return request.families.starts_with('*') ? ExportAllFamilies(job, families)
+  return request.families.starts_with('*') ? ExportAllFamilies(job, root, families)
                                            : ExportListedFamilies(job, request.families, families);
 }
 

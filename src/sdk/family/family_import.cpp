@@ -22,10 +22,11 @@ struct ImportJob {
   FamFileScan scan;
 };
 
+// An id that names a folder is no family's.
 ImportFault ReadYearFiles(const ImportJob& job, std::string_view id, FamImport& import) {
   for (const int year : job.years) {
     const std::string path = job.scan.AsSpelled(YearFilePath("", job.base, id, year));
-    if (!FileExists(path)) continue;
+    if (HasFolder(id) || !FileExists(path)) continue;
     if (ImportFault fault = import.AddYearFile(path, year)) return fault;
   }
   if (import.YearFiles().empty()) return "File to import not found for any year";
@@ -101,7 +102,7 @@ SdkResult ImportFamilyFiles(const FamImportRequest& request, FM_XMLNode& root) {
       ReadMode(request.mode, {"add", "addNoDup", "overwriteOrAdd", "overwriteMustExist"}, root);
   if (!mode) return KVW1Z_E_BAD_PARAM;
   const auto years = ReadYears(request.years, "Bad param: years must be in decreasing order", root);
-  if (!years) return KVW1Z_E_BAD_PARAM;
+  if (!years || !CheckPrefix(request.folder, request.prefix, root)) return KVW1Z_E_BAD_PARAM;
 
   const FamImportOptions options{static_cast<FamImportMode>(*mode), request.allowRenum,
                                  request.accountCode.substr(0, field::UserCode.width)};

@@ -2,17 +2,14 @@
 
 #include "platform/kvwflat/kv_db.h"
 #include "platform/os/files.h"
+#include "platform/os/paths.h"
+#include "sdk/family/exchange.h"
 #include "sdk/family/fam_year_file.h"
 
 namespace kvw1z {
 namespace {
 
-// The family bears the new number of the member who began it, or else that of its first member.
-int NewFileId(const CFamFile& family, const ClientNumbers& numbers) {
-  const auto own = numbers.find(family.GetFileId());
-  return own != numbers.end() ? own->second : numbers.at(family.Members().front()->GetClientNum());
-}
-
+// The family takes the new number of its head, or else of its first member.
 bool EnterMembers(CFamFile& family) {
   ClientNumbers numbers;
   for (KvDbRec_t& row : family.DatabaseRows()) {
@@ -21,15 +18,18 @@ bool EnterMembers(CFamFile& family) {
     if (!number) return false;
     numbers[row.clientNum] = *number;
   }
-  family.Renumber(NewFileId(family, numbers), numbers);
+  family.Renumber(numbers.at(family.Members().front()->GetClientNum()), numbers);
   return g_pCKvDb->FoundFamily(family.GetFileId());
 }
 
 }  // namespace
 
 // The file is written before the rows are committed, so that one that cannot be leaves no clients.
-SdkResult ImportInPlace(const std::string& path, int taxYear) {
+SdkResult ImportInPlace(std::string_view folder, std::string_view prefix, std::string_view familyId,
+                        int taxYear) {
   if (!g_pCKvDb) return KVW1Z_E_NO_DATABASE;
+  if (!StaysInFolder(folder, prefix) || HasFolder(familyId)) return KVW1Z_E_BAD_PARAM;
+  const std::string path = YearFilePath(folder, prefix, familyId, taxYear);
   FlatResult<CFamFile> family = ReadExchangeFile(path, taxYear);
   if (!family) return KVW1Z_E_FAMILY_NOT_FOUND;
   if (family->GetMemberCount() == 0) return KVW1Z_S_OK;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "kvw1z/kvw1z.h"
 
@@ -8,6 +8,7 @@ namespace kvw1z {
 
 // Enters the members of an exchange file in the database, and gives new numbers to those whose own
 // are in use. The file is changed where it lies.
-SdkResult ImportInPlace(const std::string& path, int taxYear);
+SdkResult ImportInPlace(std::string_view folder, std::string_view prefix, std::string_view familyId,
+                        int taxYear);
 
 }  // namespace kvw1z
