@@ -296,9 +296,8 @@ KVW1Z_API bool GenCalcList(const char* familyPath, char* buffer, unsigned size, 
  * far as the data folder has years. Blanks or commas separate both lists, and a `mode` may be in
  * any case.
  *
- * No file outside the folder is read or written: a prefix with a ".." folder is KVW1Z_E_BAD_PARAM,
- * and a family that names a folder is refused. Only with an empty folder may the prefix be any
- * path.
+ * An exchange file never lies outside the folder: a prefix with a ".." folder is KVW1Z_E_BAD_PARAM,
+ * and a family that names a folder is refused. With an empty folder, the prefix may be any path.
  *
  * The response tells of every family and year, and is written after a failure too. One family's
  * failure does not stop the others. No half-written file is ever left under its final name. After
