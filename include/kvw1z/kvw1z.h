@@ -92,7 +92,7 @@ typedef int32_t SdkResult;
 #define KVW1Z_E_RESPONSE_FILE_OPEN ((SdkResult)0x80041011)
 /* The header, the family or the client cannot be turned into XML. */
 #define KVW1Z_E_EXPORT ((SdkResult)0x80041012)
-/* The XML exporter cannot be set up for the session's return type and year. */
+/* The XML exporter cannot be set up. No function returns it: an open session has all it needs. */
 #define KVW1Z_E_EXPORT_INIT ((SdkResult)0x80041013)
 /* The response does not fit the buffer, or cannot be written. It replaces any other result. */
 #define KVW1Z_E_RESPONSE_WRITE ((SdkResult)0x80041014)

@@ -14,20 +14,18 @@ class BusinessRowsTest : public testing::TestWithParam<ReturnType> {
   TestSession session_{GetParam(), 2024};
 };
 
-TEST_P(BusinessRowsTest, JurisdictionsTakeTheDefaultRowsHoweverTheyAreSent) {
+TEST_P(BusinessRowsTest, JurisdictionsReplaceTheDeletedDefaultsHoweverTheyAreSent) {
   const std::string requests[] = {
       Kw("20120", "1") + Kw("20030", "federal") + Kw("20120", "2") + Kw("20020", "two") +
           Kw("20120", "9") + Kw("20020", "nine"),
       Insert("20120", "1") + Kw("20030", "federal") + Insert("20120", "2") + Kw("20020", "two") +
           Insert("20120", "9") + Kw("20020", "nine"),
-      Kw("20120(2)/20020", "two") + Kw("20120(1)/20030", "federal") + Kw("20120(9)/20020", "nine"),
-      Kw("20030", "federal") + Kw("20120(2)", "2") + Kw("20020", "two") + Kw("20120", "9") +
-          Kw("20020", "nine"),
+      Kw("20120(1)/20030", "federal") + Kw("20120(2)/20020", "two") + Kw("20120(9)/20020", "nine"),
   };
   for (const std::string& request : requests) {
     SCOPED_TRACE(request);
     const Client client = CreateClient();
-    Store(client, request);
+    Store(client, Kw("20120", "") + request);
     EXPECT_THAT(TextsOf(client, "20120"), ElementsAre("1", "2", "9"));
     EXPECT_THAT(ValuesOf(client, "20030"), ElementsAre(Value{20030, "federal", 1}));
     EXPECT_THAT(ValuesOf(client, "20020"),
@@ -43,13 +41,19 @@ TEST_P(BusinessRowsTest, LaterRequestsNameTheProvinceAndCorrectItsNumber) {
 
   Store(client, Kw("20120", "2") + Kw("20020", "wrong"));
   Store(client, Kw("20120", "2") + Kw("20020", "right"));
+  Store(client, Kw("20120", "1") + Kw("20030", "wrong"));
+  Store(client, Kw("20030", "federal"));
+  EXPECT_THAT(TextsOf(client, "20120"), ElementsAre("1", "01", "2"));
+  EXPECT_THAT(ValuesOf(client, "20020"), ElementsAre(Value{20020, "right", 3}));
+  EXPECT_THAT(ValuesOf(client, "20030"), ElementsAre(Value{20030, "federal", 1}));
+
+  Store(client, Kw("20120", "01") + Kw("20120", ""));
   EXPECT_THAT(TextsOf(client, "20120"), ElementsAre("1", "2"));
-  EXPECT_THAT(ValuesOf(client, "20020"), ElementsAre(Value{20020, "right", 2}));
 }
 
 TEST_P(BusinessRowsTest, ValuesFollowTheirHeadPastTheDefaults) {
   const Client client = CreateClient();
-  Store(client, Insert("20170", "1") + Kw("20180", "first") + Kw("20200", "2") + Kw("20170", "2") +
+  Store(client, Kw("20170", "1") + Kw("20180", "first") + Kw("20200", "2") + Kw("20170", "2") +
                     Kw("20200", "9") + Kw("21805", "2") + Kw("20670", "31122023") +
                     Kw("21805", "3") + Kw("20670", "31122022") + Kw("25100", "2") +
                     Kw("21700", "one") + Kw("25100", "2") + Kw("21700", "other") +

@@ -65,9 +65,10 @@ TEST_P(RoundTripOfType, PlansKeepTheirOwnValues) {
 }
 
 TEST_P(RoundTripOfType, AMarkedValueOutlastsUpdates) {
-  Store(client_, Kw("1002", "ûconfirmed"));
+  Store(client_, Kw("1002", "ûconfirmed") + Kw("12212", "ûûnique"));
   Store(client_, Kw("1002", "other"));
   EXPECT_EQ(TextOf(client_, "1002"), "confirmed");
+  EXPECT_EQ(TextOf(client_, "12212"), "ûnique");
 }
 
 // Every shape that values can have, in a dictionary that no later change to data/ affects.
@@ -84,6 +85,9 @@ group repeating
   603 BOX    amount companion=code sub-rows
   604 LINK   code sub-rows links=DETAIL
   605 TAIL   amount
+end
+group repeating
+  620 GIFT amount companion=code
 end
 group linked DETAIL
   610 COST amount
@@ -104,7 +108,7 @@ TEST_P(RoundTripOfShapes, TwoSlipsStayTwoRowsWhenSavedOrSentAgain) {
       Kw("SLIP", "1") + Kw("PAYER", "Acme") + Kw("BOX(14)", "1.50") + Kw("BOX(16)", "2") +
       Kw("BOX:3", "0.75") + Kw("LINK", "1") + Kw("COST", "3") + Kw("LINK", "2") + Kw("COST", "4") +
       Kw("TAIL", "5") + Kw("SLIP", "1") + Kw("PAYER", "Bolt") + Kw("AMOUNT", "6") +
-      Kw("LINK", "1") + Kw("COST", "7");
+      Kw("LINK", "1") + Kw("COST", "7") + Kw("GIFT", "8");
   Store(client_, request);
   const std::vector<Value> values = ValuesOf(client_);
   EXPECT_THAT(values, testing::IsSupersetOf<Value>({{601, "Acme"},
@@ -113,7 +117,8 @@ TEST_P(RoundTripOfShapes, TwoSlipsStayTwoRowsWhenSavedOrSentAgain) {
                                                     {603, "0.75", 1, 2, "", 3},
                                                     {605, "5"},
                                                     {601, "Bolt", 2},
-                                                    {602, "6", 2}}));
+                                                    {602, "6", 2},
+                                                    {620, "8", 1, 1, "1"}}));
   EXPECT_THAT(TextsOf(client_, "LINK(1)/COST"), ElementsAre("3", "7"));
   for (const std::string& again : {std::string(), request}) {
     Store(client_, again);

@@ -9,11 +9,11 @@ namespace kvw1z {
 inline bool Repeats(int kwIndex) { return FormOf(kwIndex).Repeats(); }
 inline bool IsLinking(int kwIndex) { return AttrOf(kwIndex).Has(kFlagLinking); }
 
-inline bool IsJurisdiction(int kwIndex) { return AttrOf(kwIndex).kwNo == kw::Jurisdiction; }
+inline bool HasUniqueCodes(int kwIndex) { return AttrOf(kwIndex).Has(kFlagUniqueCodes); }
 
-// A jurisdiction has one row too. It lacks the flag only because a new client holds code 1 twice.
-inline bool HasUniqueCodes(int kwIndex) {
-  return AttrOf(kwIndex).Has(kFlagUniqueCodes) || IsJurisdiction(kwIndex);
+// The jurisdiction lacks the flag of unique codes only because a new client holds code 1 twice.
+inline bool CodeNamesRow(int kwIndex) {
+  return HasUniqueCodes(kwIndex) || AttrOf(kwIndex).kwNo == kw::Jurisdiction;
 }
 
 // Its values belong to instances of a linked group.

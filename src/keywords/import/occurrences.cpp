@@ -12,14 +12,14 @@
 namespace kvw1z {
 namespace {
 
-// The load gives a new client a second jurisdiction row, "01", for the province yet to be named.
-bool IsUnnamedProvince(const KwDataItem& item) {
-  return IsJurisdiction(item.kwIndex) && item.row == 2 && item.value == "01" && !item.IsMarked();
-}
+bool IsPlaceholder(ValueList values) { return values.size() == 1 && values[0].value.empty(); }
 
-bool EndsInPlaceholder(ValueList values) {
-  if (values.size() == 1 && values[0].value.empty()) return true;
-  return !values.empty() && IsUnnamedProvince(values.back());
+bool GroupHoldsOnlyPlaceholders(int kwIndex) {
+  const KwRange group = GetGroupRange(kwIndex);
+  for (int index = group.first; index <= group.last; ++index)
+    if (const ValueList values = ValuesOfIndex(index); !values.empty() && !IsPlaceholder(values))
+      return false;
+  return true;
 }
 
 void RemoveWithNote(const KwDataItem& item) {
@@ -57,12 +57,13 @@ const KwDataItem* OccurrenceAt(const KwPos& pos) {
 
 int VacantRow(int kwIndex) {
   const ValueList values = ValuesOfIndex(kwIndex);
-  return EndsInPlaceholder(values) ? values.back().row : KwGroupMaxRow(kwIndex) + 1;
+  if (IsPlaceholder(values)) return values[0].row;
+  return values.empty() && GroupHoldsOnlyPlaceholders(kwIndex) ? 1 : KwGroupMaxRow(kwIndex) + 1;
 }
 
 int VacantSubRow(int kwIndex, int row) {
   const ValueList values = ValuesOfIndexInRow(kwIndex, row);
-  return EndsInPlaceholder(values) ? values.back().subRow : KwMaxSubRow(kwIndex, row) + 1;
+  return IsPlaceholder(values) ? values[0].subRow : KwMaxSubRow(kwIndex, row) + 1;
 }
 
 const KwDataItem& KwSetOccurrence(KwPos pos, const ValueTexts& texts) {

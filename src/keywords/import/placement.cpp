@@ -4,8 +4,6 @@
 
 #include "keywords/import/keyword_traits.h"
 #include "keywords/import/occurrences.h"
-#include "keywords/import/row_match.h"
-#include "keywords/store/client_ctx.h"
 #include "keywords/store/link_slots.h"
 #include "keywords/store/queries.h"
 #include "keywords/store/value_table.h"
@@ -31,16 +29,10 @@ bool GoesByKeys(const Entry& entry) {
          entry.column == 0;
 }
 
-// The load has opened a row for the entry's code, and the host has yet to send it.
-bool MeetsDefaultRow(const Entry& entry) {
-  const KwDataItem* head = FindBySpecifierCode(ValuesOfIndex(entry.kwIndex), entry.OwnCode());
-  return g_ClientCtx.newMember && head != nullptr && head->state == ValueState::kPlain;
-}
-
-// A unique code names its row even then: in the specifier, or when that row is only a default.
+// A unique code in the specifier names its row even then.
 bool InsertsRow(const Entry& entry) {
   if (!entry.insert || entry.column != 0) return false;
-  return !HasUniqueCodes(entry.kwIndex) || (entry.code == 0 && !MeetsDefaultRow(entry));
+  return !HasUniqueCodes(entry.kwIndex) || entry.code == 0;
 }
 
 // A record has no sub-rows outside a table group.
@@ -121,8 +113,8 @@ Site Placement::LocateRepeatedHead(EntriesFrom entries) const {
   if (GoesByKeys(entry)) {
     const RowMatch match = KwMatchRowByKeys(entries);
     if (match.place != 0) return Site::At({entry.kwIndex, match.place});
-    if (!entry.Deletes() && match.hadKeys) return RowForNewValue(entry.kwIndex);
-    if (!entry.Deletes() && entry.code == 0) return NextUnclaimedRow(entry.kwIndex);
+    if (!entry.Deletes() && (match.hadKeys || entry.code == 0))
+      return NextUnclaimedRow(entry.kwIndex, match);
   }
   const bool amendsRow = entry.code == 0 && (entry.Deletes() || entry.column != 0);
   return amendsRow && CarriesGroupOf(entry.kwIndex) ? CarriedRow() : LocateByCode(entry);
@@ -130,7 +122,8 @@ Site Placement::LocateRepeatedHead(EntriesFrom entries) const {
 
 Site Placement::LocateByCode(const Entry& entry) const {
   const ValueList values = ValuesOfIndex(entry.kwIndex);
-  const bool unique = HasUniqueCodes(entry.kwIndex);
+  const bool deletesAll = entry.Deletes() && entry.code == 0;
+  const bool unique = HasUniqueCodes(entry.kwIndex) && !deletesAll;
   const int code = unique && entry.column == 0 ? entry.OwnCode() : entry.code;
   const KwDataItem* found =
       unique || code != 0 ? FindBySpecifierCode(values, code) : FirstOf(values);
@@ -139,10 +132,11 @@ Site Placement::LocateByCode(const Entry& entry) const {
 }
 
 // Slips that nothing tells apart take the stored rows in turn, so none overwrites the one before.
-Site Placement::NextUnclaimedRow(int headIndex) const {
+Site Placement::NextUnclaimedRow(int headIndex, const RowMatch& match) const {
   const auto claimed = lastClaimedRows_.find(headIndex);
   const int lastClaimed = claimed != lastClaimedRows_.end() ? claimed->second : 0;
-  const int row = KwGroupNextRow(lastClaimed, headIndex, headIndex);
+  const int row = match.hadKeys ? match.CandidateAfter(lastClaimed)
+                                : KwGroupNextRow(lastClaimed, headIndex, headIndex);
   return row != 0 ? Site::InRow(row) : RowForNewValue(headIndex);
 }
 
@@ -161,12 +155,11 @@ Site Placement::LocateMember(EntriesFrom entries, const std::optional<Qualifier>
   return {.row = row.row, .subRow = matchesInstance ? SubRowOfLinkingValue(entries, row.row) : 0};
 }
 
-// Sent alone, a keyword of a repeating group can only mean its group's single row. The
-// jurisdictions always have several, and there it means the first, which is the federal one.
+// Sent alone, a keyword goes into its group's first row. One that repeats has no place when the
+// group has several.
 Site Placement::RowOfMember(int kwIndex) const {
   if (CarriesGroupOf(kwIndex)) return CarriedRow();
-  const int headIndex = GetGroupFirstIndex(kwIndex);
-  if (!Repeats(headIndex) || IsJurisdiction(headIndex)) return Site::InRow(UsualRow(kwIndex));
+  if (!Repeats(kwIndex)) return Site::InRow(UsualRow(kwIndex));
   const int firstRow = std::max(NextRowOfGroup(kwIndex, 0), 1);
   return NextRowOfGroup(kwIndex, firstRow) == 0 ? Site::InRow(firstRow) : Site::Unplaceable();
 }

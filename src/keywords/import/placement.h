@@ -5,6 +5,7 @@
 
 #include "keywords/import/entry.h"
 #include "keywords/import/qualifiers.h"
+#include "keywords/import/row_match.h"
 #include "keywords/import/site.h"
 
 namespace kvw1z {
@@ -29,7 +30,7 @@ class Placement {
   Site LocateLeader(EntriesFrom entries);
   Site LocateRepeatedHead(EntriesFrom entries) const;
   Site LocateByCode(const Entry& entry) const;
-  Site NextUnclaimedRow(int headIndex) const;
+  Site NextUnclaimedRow(int headIndex, const RowMatch& match) const;
   Site RowForNewValue(int kwIndex) const;
 
   Site LocateMember(EntriesFrom entries, const std::optional<Qualifier>& key) const;

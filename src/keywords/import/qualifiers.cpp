@@ -21,7 +21,7 @@ std::optional<Qualifier> QualifierOf(int kwNo, int code) {
 // Among repeated values, only a code that is unique says which one is meant.
 const KwDataItem* FindNamedValue(const Qualifier& qualifier, ValueList values) {
   if (!Repeats(qualifier.kwIndex)) return FirstOf(values);
-  if (!HasUniqueCodes(qualifier.kwIndex) || qualifier.code == 0) return nullptr;
+  if (!CodeNamesRow(qualifier.kwIndex) || qualifier.code == 0) return nullptr;
   return FindBySpecifierCode(values, qualifier.code);
 }
 

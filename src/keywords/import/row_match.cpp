@@ -7,6 +7,7 @@
 #include "keywords/import/keyword_traits.h"
 #include "keywords/store/link_slots.h"
 #include "keywords/store/value_table.h"
+#include "platform/kvwflat/value_text.h"
 #include "platform/os/ascii.h"
 #include "sdk/text/intervals.h"
 
@@ -21,6 +22,12 @@ bool IsKeyByValue(int kwIndex) {
 
 bool IsKeyByCompanion(int kwIndex) {
   return IsOneOf(GetKeywordDataType(kwIndex), {kTypeText, kTypeCode, 3});
+}
+
+// As the next load will read it, so that a value which is sent again without its code is found.
+std::string_view CompanionKey(int kwIndex, std::string_view value, std::string_view companion) {
+  const bool lacksCode = companion.empty() && !value.empty();
+  return lacksCode && GetKeywordDataType(kwIndex) == kTypeCode ? kImpliedCode : companion;
 }
 
 // From the end, where the names and numbers of slips tend to differ.
@@ -79,12 +86,16 @@ int Matcher::PlaceOf(const KwPos& item) const {
 }
 
 // The places of the key's main values that equal the entry's, or of those that differ; ascending.
+// An empty default is neither.
 std::vector<int> Matcher::PlacesWhere(const Entry& key, bool equal) const {
   const bool byValue = IsKeyByValue(key.kwIndex);
-  const std::string_view wanted = byValue ? key.stored.value : key.stored.companion;
+  const auto keyOf = [&](const auto& texts) -> std::string_view {
+    return byValue ? texts.value : CompanionKey(key.kwIndex, texts.value, texts.companion);
+  };
+  const std::string_view wanted = keyOf(key.stored);
   std::vector<int> places;
   for (const KwDataItem& item : ValuesOfIndex(key.kwIndex))
-    if (IsSameKey(byValue ? item.value : item.companion, wanted) == equal && item.column == 0)
+    if (IsSameKey(keyOf(item), wanted) == equal && item.column == 0 && !item.value.empty())
       if (const int place = PlaceOf(item)) places.push_back(place);
   if (IsLinked(key.kwIndex)) std::ranges::sort(places);
   places.erase(std::unique(places.begin(), places.end()), places.end());
@@ -108,6 +119,7 @@ RowMatch Matcher::Match(EntriesFrom entries) {
   for (const Entry& entry : entries) {
     if (&entry != &first_ && !BelongsToSlip(entry)) break;
     const bool singledOut = candidates_.size() == 1;
+    if (singledOut && CodeNamesRow(first_.kwIndex)) break;
     if (!IsKey(entry)) {
       allAreKeys = false;
     } else if (!singledOut || GetKeywordDisplayType(entry.kwIndex) == kTypeText) {
@@ -116,10 +128,15 @@ RowMatch Matcher::Match(EntriesFrom entries) {
     }
   }
   const bool found = candidates_.size() == 1 || (allAreKeys && !candidates_.empty());
-  return {hadKeys_, found ? candidates_.front() : 0};
+  return {hadKeys_, found ? candidates_.front() : 0, std::move(candidates_)};
 }
 
 }  // namespace
+
+int RowMatch::CandidateAfter(int lastPlace) const {
+  const auto next = std::ranges::upper_bound(candidates, lastPlace);
+  return next != candidates.end() ? *next : 0;
+}
 
 RowMatch KwMatchRowByKeys(EntriesFrom entries) {
   return Matcher(entries.front(), 0).Match(entries);

@@ -1,13 +1,19 @@
 // Recognizes a slip that is sent again: its texts and codes, the keys, equal those of a stored one.
 #pragma once
 
+#include <vector>
+
 #include "keywords/import/entry.h"
 
 namespace kvw1z {
 
 struct RowMatch {
-  bool hadKeys = false;  // false when no entry could be compared with anything
-  int place = 0;         // 0 when the keys single out nothing
+  bool hadKeys = false;         // false when no entry could be compared with anything
+  int place = 0;                // 0 when the keys single out nothing
+  std::vector<int> candidates;  // the places that fit the keys, ascending
+
+  // 0 when there is none.
+  int CandidateAfter(int lastPlace) const;
 };
 
 // The row of a table group, for an entry of its first keyword.

@@ -12,7 +12,6 @@ namespace kvw1z {
 struct ValueTexts {
   std::string value;
   std::string companion;
-
 };
 
 // The stored form of a text for the keyword, code and column of a specifier. A keyword with a

@@ -14,8 +14,6 @@
 namespace kvw1z {
 namespace {
 
-constexpr int kFirstVersionWithDefaultCode = 1011;
-
 // The records 9991 and 9992 carry what the header has no room for.
 void AnnotateHeaderKeyword(const KwRecord& record) {
   const KwDataItem* item = KwFirstNode(ToInt(record.text));
@@ -102,13 +100,9 @@ void BodyLoader::LoadValue(KwPos pos, std::string_view recordText) {
   (replaces ? KwReplace : KwInsert)(std::move(item));
 }
 
-// A main value that was stored without its code has code 1.
 std::string_view BodyLoader::CompanionOf(const ValueText& text, const KwPos& pos) const {
-  if (GetKeywordDataType(pos.kwIndex) != kTypeCode || pos.column != 0)
-    return text.companion.value_or("");
-  const bool lacksCode = !text.companion || (text.companion->empty() && !text.value.empty() &&
-                                             recVersion_ >= kFirstVersionWithDefaultCode);
-  return lacksCode ? "1" : *text.companion;
+  const bool holdsCode = GetKeywordDataType(pos.kwIndex) == kTypeCode && pos.column == 0;
+  return holdsCode ? CodeCompanionOf(text, recVersion_) : text.companion.value_or("");
 }
 
 }  // namespace

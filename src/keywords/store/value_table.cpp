@@ -66,7 +66,7 @@ const KwDataItem* KwNodeAtPos(const KwPos& pos) {
 
 KwDataItem KwNewItem(const KwPos& pos, std::string_view value, std::string_view companion,
                      ValueState state) {
-  if (value.starts_with(kMarkedByte)) {
+  if (state != ValueState::kMarked && value.starts_with(kMarkedByte)) {
     value.remove_prefix(1);
     state = ValueState::kMarked;
   }

@@ -22,9 +22,9 @@ ValueList ValuesOfIndexInRow(int kwIndex, int row);
 // The first value at the position's row, sub-row and column, among the keyword's first 1002.
 const KwDataItem* KwNodeAtPos(const KwPos& pos);
 
-// A value for KwInsert or KwReplace. A leading 0xFB of the text becomes the marked state. A value
-// of a linking keyword gets a link slot unless the position has one; a value of a linked group
-// records its row in its slot.
+// A value for KwInsert or KwReplace. A leading 0xFB of the text becomes the marked state, unless
+// it is marked already. A value of a linking keyword gets a link slot unless the position has one;
+// a value of a linked group records its row in its slot.
 KwDataItem KwNewItem(const KwPos& pos, std::string_view value, std::string_view companion = {},
                      ValueState state = ValueState::kPlain);
 

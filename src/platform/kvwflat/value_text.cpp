@@ -9,6 +9,7 @@ namespace kvw1z {
 namespace {
 
 constexpr size_t npos = std::string_view::npos;
+constexpr int kFirstVersionWithImpliedCode = 1011;
 
 void SplitOffCompanion(ValueText& text) {
   const size_t wordEnd = text.value.find(' ', text.value.find_first_not_of(' '));
@@ -60,6 +61,12 @@ ValueText SplitValueText(std::string_view text, bool keywordHasCompanion) {
   split.marked = split.value.starts_with(kMarkedByte);
   if (split.marked) split.value.remove_prefix(1);
   return split;
+}
+
+std::string_view CodeCompanionOf(const ValueText& text, int dataVersion) {
+  const bool lacksCode = !text.companion || (text.companion->empty() && !text.value.empty() &&
+                                             dataVersion >= kFirstVersionWithImpliedCode);
+  return lacksCode ? kImpliedCode : *text.companion;
 }
 
 std::string ComposeValueText(const ValueText& text, QueryPlace place) {

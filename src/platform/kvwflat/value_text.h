@@ -37,6 +37,12 @@ struct ValueText {
 // The value of a keyword that has a companion is one word. The result points into `text`.
 ValueText SplitValueText(std::string_view text, bool keywordHasCompanion);
 
+// A main value that was stored without its code has this one.
+inline constexpr std::string_view kImpliedCode = "1";
+
+// The companion of a main value whose keyword keeps a code there, in a record of that data version.
+std::string_view CodeCompanionOf(const ValueText& text, int dataVersion);
+
 // The query mark of a value that has a link slot, or that a column value follows, is written
 // inside the note annotation.
 enum class QueryPlace { kOwnAnnotation, kInNote };

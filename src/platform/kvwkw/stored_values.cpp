@@ -26,8 +26,8 @@ StoredValues::StoredValues(const CKwList& list, std::string_view permRecord,
     : list_(list), extents_(list.Count()) {
   ReadHeader(permRecord);
   const size_t headerCount = values_.size();
-  ReadBody(PermRecBody(permRecord));
-  ReadBody(YearRecBody(yearRecord));
+  ReadBody(PermRecBody(permRecord), PermRecHeader::Read(permRecord).dataVersion);
+  ReadBody(YearRecBody(yearRecord), YearRecHeader::Read(yearRecord).dataVersion);
 
   // Where a body has the keyword too, the header holds a mere copy.
   for (StoredValue& fromHeader : std::span(values_).first(headerCount))
@@ -48,7 +48,7 @@ void StoredValues::AddHeaderValue(const HeaderValue& from) {
                      HeaderCode(from.companion)});
 }
 
-void StoredValues::ReadBody(std::string_view bytes) {
+void StoredValues::ReadBody(std::string_view bytes, int dataVersion) {
   const KwRecordBody body(bytes);
   BodyPositions positions(list_, *this);
   for (size_t offset = 0; offset < bytes.size(); offset = body.NextOffset(offset)) {
@@ -56,15 +56,18 @@ void StoredValues::ReadBody(std::string_view bytes) {
     const std::optional<KwPos> pos = positions.Next(record.kwNo);
     if (!pos) continue;
     if (record.kwNo == field::Name.kwNo && StoresNameInPieces(list_.Product()))
-      Place(*pos, JoinLongName(body, offset));
+      Place(*pos, JoinLongName(body, offset), dataVersion);
     else
-      Place(*pos, record.text);
+      Place(*pos, record.text, dataVersion);
     if (list_.Link(pos->kwIndex)) positions.SetLinkSlot(static_cast<int>(values_.size()));
   }
 }
 
-void StoredValues::Place(const KwPos& pos, std::string_view text) {
-  const ValueText split = SplitValueText(text, list_.DataType(pos.kwIndex) != kTypeNone);
+void StoredValues::Place(const KwPos& pos, std::string_view text, int dataVersion) {
+  const ValueType companionType = list_.DataType(pos.kwIndex);
+  ValueText split = SplitValueText(text, companionType != kTypeNone);
+  if (companionType == kTypeCode && pos.column == 0)
+    split.companion = CodeCompanionOf(split, dataVersion);
   values_.push_back({pos, std::string(split.value), std::string(split.companion.value_or(""))});
 
   int& groupRow = extents_[list_.GroupRange(pos.kwIndex).first].groupRow;

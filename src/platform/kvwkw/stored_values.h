@@ -1,5 +1,5 @@
 // The values of one member and plan, read from its records without the value store. Nothing is
-// converted and no default is added: this is what is stored.
+// converted and no value is added: this is what is stored.
 #pragma once
 
 #include <span>
@@ -44,8 +44,8 @@ class StoredValues final : private PlacedValues {
 
   void ReadHeader(std::string_view permRecord);
   void AddHeaderValue(const HeaderValue& from);
-  void ReadBody(std::string_view bytes);
-  void Place(const KwPos& pos, std::string_view text);
+  void ReadBody(std::string_view bytes, int dataVersion);
+  void Place(const KwPos& pos, std::string_view text, int dataVersion);
 
   bool HasCode(const StoredValue& stored, int code) const;
   bool IsQualifiedBy(const StoredValue& stored, int kwNo, int code) const;
