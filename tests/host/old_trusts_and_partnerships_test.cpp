@@ -12,19 +12,6 @@ namespace {
 
 using testing::ElementsAre;
 
-Recs operator+(Recs first, const Recs& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
-}
-
-void LoadAndSave(const Client& client) { Store(client, ""); }
-
-void ExpectSettled(const Client& client) {
-  const std::vector<Value> converted = ValuesOf(client);
-  LoadAndSave(client);
-  EXPECT_EQ(ValuesOf(client), converted);
-}
-
 TEST(OldTrust, KeepsEveryConvertedValue) {
   const TestSession session(RT_T3, 2024);
   const Client trust = CreateClient();

@@ -21,4 +21,12 @@ void PlantYearRecord(const Client& client, int dataVersion, const Recs& recs) {
   EXPECT_EQ(family.Commit(), FlatError::kNone);
 }
 
+void LoadAndSave(const Client& client) { Store(client, ""); }
+
+void ExpectSettled(const Client& client) {
+  const std::vector<Value> converted = ValuesOf(client);
+  LoadAndSave(client);
+  EXPECT_EQ(ValuesOf(client), converted);
+}
+
 }  // namespace kvw1z::host

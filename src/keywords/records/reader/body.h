@@ -21,6 +21,12 @@ struct Rec {
 };
 using Recs = std::vector<Rec>;
 
+inline Recs& operator+=(Recs& recs, const Recs& more) {
+  recs.insert(recs.end(), more.begin(), more.end());
+  return recs;
+}
+inline Recs operator+(Recs recs, const Recs& more) { return recs += more; }
+
 class BodyRec;
 
 // No edit lets the body grow to its capacity. One that would is not made, not even in part, and

@@ -13,6 +13,9 @@
 
 namespace kvw1z {
 
+// In a reader's code list.
+inline constexpr int kQuebecCode = 2;
+
 struct KwRdrInput {
   std::string_view body;
   size_t capacity = 0;  // the room for the body in its record
@@ -42,6 +45,7 @@ class KwRdr {
   std::vector<int> GetCodeList() const;
   void AddCode(int code);
   bool HoldsCode(int code) const;
+  const std::vector<int>& HeldCodes() const { return codes_; }
 
   // The rest is for the rules.
   BodyRec Current() const { return cursor_; }

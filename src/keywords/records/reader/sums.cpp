@@ -26,11 +26,12 @@ RecSum TakeSum(const Walk& walk, int kw, const Codes& companionCodes) {
   return sum;
 }
 
-void ColumnSums::Add(BodyRec rec, const std::function<double(const BodyRec&)>& read) {
+void ColumnSums::Add(BodyRec rec, const Walk& columns,
+                     const std::function<double(const BodyRec&)>& read) {
   total_ += read(rec);
   for (size_t i = 0; i < std::size(kColumns); ++i) {
     std::optional<double> share;
-    for (BodyRec column : ColumnsOf(rec))
+    for (BodyRec column : columns)
       if (column.Kw() == kColumns[i]) share = share.value_or(0) + read(column);
     columns_[i] += share.value_or(read(rec));
   }
@@ -49,7 +50,7 @@ void MergeAmountRecs(BodyRec first, KwCtlRecord endMark) {
   ColumnSums sums;
   for (BodyRec rec : Walk::Until(first, endMark)) {
     if (rec.Kw() != kw) continue;
-    sums.Add(rec, &BodyRec::Amount);
+    sums.Add(rec, ColumnsOf(rec), &BodyRec::Amount);
     DeleteSummedColumns(rec);
     rec.Delete();
   }

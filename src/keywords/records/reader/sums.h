@@ -24,7 +24,7 @@ class ColumnSums {
   static constexpr int kColumns[] = {9951, 9958, 9961, 9962};
 
   // Adds a record and its columns, each read by BodyRec::Amount or BodyRec::Value.
-  void Add(BodyRec rec, const std::function<double(const BodyRec&)>& read);
+  void Add(BodyRec rec, const Walk& columns, const std::function<double(const BodyRec&)>& read);
   Recs ToRecs(int kw, const std::function<std::string(double)>& write) const;
 
  private:

@@ -35,6 +35,8 @@ Walk ToLinkedEnd(BodyRec rec) { return Walk::Until(rec.Next(), kCtlLinkedEnd); }
 Walk RestOfInstance(BodyRec rec) { return Walk::Until(rec.Next(), {kCtlLinkedEnd, kCtlGroupEnd}); }
 Walk RestOfBody(BodyRec rec) { return Walk::While(rec.Next(), kAnyCode); }
 
+Walk RestOfRow(BodyRec rec) { return Walk::Until(rec.Next(), {kCtlGroupStart, kCtlGroupEnd}); }
+
 Walk ColumnsOf(BodyRec rec) {
   return Walk::While(rec.Next(), {Between(kCtlColumnBase + 1, kCtlColumnBase + kMaxColumn)});
 }

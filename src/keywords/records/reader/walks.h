@@ -64,6 +64,9 @@ Walk ToLinkedEnd(BodyRec rec);
 Walk RestOfInstance(BodyRec rec);
 Walk RestOfBody(BodyRec rec);
 
+// Like RestOfGroup, but the start of another table group ends it too.
+Walk RestOfRow(BodyRec rec);
+
 // The column records, and the records of the same keyword, that directly follow `rec`.
 Walk ColumnsOf(BodyRec rec);
 Walk RunBehind(BodyRec rec);

@@ -16,8 +16,6 @@
 namespace kvw1z {
 namespace {
 
-constexpr int kQuebec = 2;
-
 void RememberValue(KwRdr& reader) { reader.groupValue = reader.Current().Value(); }
 
 void Renumber13577ByOwner(KwRdr& reader) {
@@ -125,7 +123,7 @@ const RuleTable<KwRdr> kRules = {
      Do({Delete(), DeleteAhead(RestOfInstance, {13382, 13383})})},
     {30232, {.years = From(2014), .changedIn = 2731}, MapValue({{1, 32}, {2, 33}, {18, 34}})},
     {30321, {.years = Between(2004, 2005), .changedIn = 1901}, MapValue({{2, 4}})},
-    {30321, {.years = Between(2004, 2005), .changedIn = 1901, .heldCode = kQuebec},
+    {30321, {.years = Between(2004, 2005), .changedIn = 1901, .heldCode = kQuebecCode},
      MapValue({{1, 2}})},
     {30349, {.changedIn = 3605}, MakeCompanionTextOfCode1},
     {30589, {.years = From(2012), .changedIn = 2531, .companion = {9, 12, 16}}, MergeCodePartners},

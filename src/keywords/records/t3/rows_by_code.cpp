@@ -45,11 +45,8 @@ RowsByCategory Categorize(const Walk& run) {
 void SortRowsByCode(KwRdr& reader) {
   const Walk run = Walk::While(reader.Current(), kCategoryKw);
   Recs sorted;
-  for (const auto& [category, rows] : Categorize(run)) {
-    const Recs instance = LinkedGroup("157", rows);
-    sorted.push_back({kCategoryKw, std::to_string(category)});
-    sorted.insert(sorted.end(), instance.begin(), instance.end());
-  }
+  for (const auto& [category, rows] : Categorize(run))
+    sorted += Recs{{kCategoryKw, std::to_string(category)}} + LinkedGroup("157", rows);
   if (!sorted.empty()) reader.Current().ReplaceUpTo(run.Stop(), sorted);
 }
 

@@ -9,8 +9,6 @@
 namespace kvw1z {
 namespace {
 
-constexpr int kQuebec = 2;
-
 constexpr Guard kRecodedFor2020 = {
     .years = From(2020), .record = UpTo(3330), .program = From(3402)};
 
@@ -20,10 +18,10 @@ const RuleTable<KwRdr> kRules = {
 
     // The RL-15 slips from before they had numbers.
     {25100,
-     {.years = From(2013), .changedIn = 2712, .heldCode = kQuebec},
+     {.years = From(2013), .changedIn = 2712, .heldCode = kQuebecCode},
      NumberSlip(29161, RestOfGroup, GetNextFreeRL15Number)},
     {29125,
-     {.years = From(2013), .changedIn = 2712, .value = 1, .heldCode = kQuebec},
+     {.years = From(2013), .changedIn = 2712, .value = 1, .heldCode = kQuebecCode},
      NumberSlip(29160, RestOfInstance, GetNextFreeRL15Number)},
 };
 
