@@ -21,4 +21,13 @@ void RequireReturnStatus(Chk& chk, int kwNo, const Codes& codes, int status, int
   if (cause && !KwHasCode(kw::ReturnStatus, status)) chk.PostNode(kWarning2, *cause, message);
 }
 
+void CheckStatusOfRows(Chk& chk, const Selection& heads, const StatusOfRows& rule) {
+  if (heads.empty()) return;
+  const KwDataItem& last = heads.back();
+  if (!KwHasCode(kw::ReturnStatus, rule.needed)) chk.PostNode(kWarning2, last, rule.missingMessage);
+  if (!KwHasCode(kw::ReturnStatus, {rule.needed, rule.related})) return;
+  const KwDataItem* value = Row(last).First(rule.reviewKw);
+  chk.Post(kWarning2, value ? KwPos(*value) : PosOf(rule.reviewKw), rule.reviewMessage);
+}
+
 }  // namespace kvw1z

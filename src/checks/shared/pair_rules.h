@@ -14,4 +14,17 @@ void CheckLimitsOf28533And28596(Chk& chk);
 // is reported.
 void RequireReturnStatus(Chk& chk, int kwNo, const Codes& codes, int status, int message);
 
+// What the rows of a table have to do with the codes of kw::ReturnStatus.
+struct StatusOfRows {
+  int needed;
+  int missingMessage;
+  int related;
+  int reviewKw;
+  int reviewMessage;
+};
+
+// The rows need their status. With that or the related one, the last row's `reviewKw` is to be
+// reviewed; the finding goes to row 1 when that row has none.
+void CheckStatusOfRows(Chk& chk, const Selection& heads, const StatusOfRows& rule);
+
 }  // namespace kvw1z

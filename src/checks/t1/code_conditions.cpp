@@ -1,9 +1,9 @@
 // Codes and claims that need, or rule out, something elsewhere in the return or the family.
 #include "checks/base/vocabulary.h"
 #include "checks/shared/pair_rules.h"
+#include "checks/shared/status_settings.h"
 #include "checks/t1/chk_t1.h"
 #include "keywords/store/client_facts.h"
-#include "platform/kvwutil/kvwutil.h"
 #include "sdk/session/config_file.h"
 
 namespace kvw1z {
@@ -14,7 +14,7 @@ void CheckStatusFor7004(Chk& chk) {
   constexpr int kStatus = 33;
   constexpr int kMessage = 579;
   if (!KwHasCode(14759, 2)) RequireReturnStatus(chk, 7004, 1, kStatus, kMessage);
-  if (rwSetup(801).starts_with('2') || !rwSetup(5943).starts_with('1')) return;
+  if (!DoSettingsCallForStatus('2')) return;
   if (KwIsBlank(7004) && !KwHasCode(kw::ReturnStatus, kStatus))
     chk.PostKw(kWarning2, 7004, kMessage);
   RequireReturnStatus(chk, 7004, {3, 4, 5}, kStatus, kMessage);

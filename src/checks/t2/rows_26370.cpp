@@ -5,6 +5,9 @@
 namespace kvw1z {
 namespace {
 
+constexpr StatusOfRows kStatus = {
+    .needed = 56, .missingMessage = 227, .related = 57, .reviewKw = 28155, .reviewMessage = 496};
+
 // 28158 and 28521 go together, in whichever rows.
 void Require28158With28521(Chk& chk, const Row& row) {
   for (const auto& [given, needed] : {std::pair(28158, 28521), std::pair(28521, 28158)})
@@ -27,21 +30,11 @@ void CheckRowOfEntities(Chk& chk, const KwDataItem& head) {
   Require28995Or28994(chk, row);
 }
 
-// The rows need return status 56, and with status 56 or 57 the last one's 28155 is to be reviewed.
-void CheckStatusOfRows(Chk& chk, const KwDataItem& lastHead) {
-  if (!KwHasCode(kw::ReturnStatus, 56)) chk.PostNode(kWarning2, lastHead, 227);
-  if (!KwHasCode(kw::ReturnStatus, {56, 57})) return;
-  if (const KwDataItem* value = Row(lastHead).First(28155))
-    chk.PostNode(kWarning2, *value, 496);
-  else
-    chk.PostKw(kWarning2, 28155, 496);
-}
-
 // Rows of codes 1 and 5 have reporting entities, and from 2021 those of code 8 too.
 void CheckRowsOfEntities(Chk& chk) {
   const Selection heads = ValuesWithCode(26370, g_TaxYear >= 2021 ? Codes{1, 5, 8} : Codes{1, 5});
   for (const KwDataItem& head : heads) CheckRowOfEntities(chk, head);
-  if (!heads.empty()) CheckStatusOfRows(chk, heads.back());
+  CheckStatusOfRows(chk, heads, kStatus);
 }
 
 }  // namespace

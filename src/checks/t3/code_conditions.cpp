@@ -70,8 +70,7 @@ void ChkT3::CheckRows30705() {
 void ChkT3::CheckRows30398() {
   if (g_TaxYear >= 2014) return;
   for (const KwDataItem& link : Values(30800)) {
-    KwPos pos = PosOf(30398, Instance(link).LinkedRow());
-    pos.linkSlot = link.linkSlot;
+    const KwPos pos = Instance(link).PosOf(30398);
     if (pos.row != 0 && !Row(pos).Has(30398)) Post(kWarning2, pos, 1186);
   }
 }

@@ -95,4 +95,8 @@ int Instance::LinkedRow() const {
   return slot ? slot->linkedRow : 0;
 }
 
+KwPos Instance::PosOf(int kwNo) const {
+  return {.kwIndex = FindKeywordIndex(kwNo), .row = LinkedRow(), .linkSlot = Id()};
+}
+
 }  // namespace kvw1z

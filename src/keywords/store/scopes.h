@@ -77,6 +77,8 @@ class Instance : public Scope {
   int OwnerKwNo() const;
   // The row of the linked group that the instance uses; 0 without a link, or without a value.
   int LinkedRow() const;
+  // Where the keyword's first value in this instance stands, or would stand.
+  KwPos PosOf(int kwNo) const;
 };
 
 }  // namespace kvw1z
