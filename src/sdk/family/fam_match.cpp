@@ -21,8 +21,14 @@ bool HaveOneName(const KvDbRec_t& a, const KvDbRec_t& b) {
          BeginAlike(a.firstName, b.firstName, kNameLength);
 }
 
+// A shared role or client code does not make one person of two who differ in all that names them.
+bool AreTwoPeople(const KvDbRec_t& a, const KvDbRec_t& b) {
+  return a.sin != 0 && b.sin != 0 && a.sin != b.sin && a.clientNum != b.clientNum &&
+         a.timeValue != b.timeValue && !HaveOneName(a, b);
+}
+
 bool CannotBeTheSame(const KvDbRec_t& a, const KvDbRec_t& b) {
-  if (IsHeadOrSpouse(a) != IsHeadOrSpouse(b)) return true;
+  if (IsHeadOrSpouse(a) != IsHeadOrSpouse(b) || AreTwoPeople(a, b)) return true;
   return (a.role == ROLE_HH || b.role == ROLE_HH) && a.sin != 0 && a.sin != b.sin;
 }
 

@@ -39,6 +39,16 @@ TEST(FamMatchScore, AddsUpWhatTwoRecordsShare) {
   }
 }
 
+TEST(FamMatchScore, TwoChildrenAreNotOneForSharingARole) {
+  const KvDbRec_t luc{
+      .clientNum = 3, .role = ROLE_DEP_HH, .timeValue = 3, .firstName = "Luc", .sin = 3};
+  KvDbRec_t other{
+      .clientNum = 4, .role = ROLE_DEP_HH, .timeValue = 4, .firstName = "Zoe", .sin = 4};
+  EXPECT_EQ(FamMatchScore(luc, other), -100);
+  other.firstName = "Luc";  // the same child, whose SIN was corrected
+  EXPECT_EQ(FamMatchScore(luc, other), 25);
+}
+
 TEST(FamBestMatches, TiesGoToTheLowerIndexAndNobodyIsGivenTwice) {
   const std::vector<KvDbRec_t> three(3, kAnn);
   const std::vector<KvDbRec_t> two(2, kAnn);
