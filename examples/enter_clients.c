@@ -16,7 +16,7 @@ static const char kHeadRequest[] =
     "  <PROVINCE>6</PROVINCE>" /* Ontario */
     "  <TELEPHONE>613 555 1234</TELEPHONE>"
     "  <CLIENT-CODE>TREM-001</CLIENT-CODE>"
-    /* The address. A keyword may be given by its number, too. */
+    /* The address. */
     "  <KW id='1016'>24 Maple Street</KW>"
     "  <KW id='1017'>Ottawa</KW>"
     "  <KW id='7001'>6</KW>"
