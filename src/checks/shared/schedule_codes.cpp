@@ -30,13 +30,14 @@ void CheckAmounts22930(Chk& chk, const KwDataItem& head) {
       if (IsAbove(SubRowSum22930(amount), SubRowSum22930(limit))) chk.PostNode(kError1, limit, 904);
 }
 
-// The notice stands where a new value of 28114 would go.
+// An entry that holds anything needs code 1 of 28114 when it has 26115, or when its class row has
+// code 1 of the cause. The notice stands where a new value of 28114 would go.
 void RequireCode28114(Chk& chk, const KwDataItem& owner, int causeKw) {
-  const Row row(Instance(owner).LinkedRow());
-  const bool isCalledFor = row.Code(causeKw) == 1 || row.Has(26115);
-  if (!isCalledFor || row.HasCode(28114, 1)) return;
-  KwPos next = PosOf(28114, row.No(), KwExists(28114) ? Values(28114).back().subRow + 1 : 1);
-  next.linkSlot = owner.linkSlot;
+  const Instance entry(owner);
+  const bool isCalledFor = Row(owner).Code(causeKw) == 1 || entry.Has(26115);
+  if (entry.LinkedRow() == 0 || !isCalledFor || entry.HasCode(28114, 1)) return;
+  KwPos next = entry.PosOf(28114);
+  if (KwExists(28114)) next.subRow = Values(28114).back().subRow + 1;
   chk.Post(kNotice7, next, kMsgMissing);
 }
 

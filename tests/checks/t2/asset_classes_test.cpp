@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "checks/t2/chk_t2.h"
-#include "sdk/session/session.h"
 #include "support/check_fixture.h"
 
 namespace kvw1z {
 namespace {
-
-void InFrench() { g_Language = LanguageCode::kFrench; }
 
 // clang-format off
 TEST(T2AssetClasses, ARowHoldsMoreThanItsClass) {
@@ -144,7 +141,7 @@ TEST(T2AssetClasses, Class14) {
     {"no amount in 2017", 2017, {{21050, "14"}, {21080, "1"}, {21280, "5"}}, {}},
     {"no amount in 2021", 2021, {{21050, "14"}, {21080, "1"}, {21280, "5"}}, {eitherAmount}},
     {"in French", 2018, {{21050, "14"}, {21080, "1"}, {21280, "5"}},
-     {{799, kWarning2, At(21050), "KW21125 ou KW28872"}}, InFrench},
+     {{799, kWarning2, At(21050), "KW21125 ou KW28872"}}, UseFrench},
     {"no code in 2022", 2022, {{21050, "14"}, {21080, "1"}, {21280, "5"}}, {}},
     {"code 2", 2022, {{21050, "14"}, {22091, "2"}, {21080, "1"}, {21280, "5"}}, {eitherAmount}},
     {"code 1", 2022,
@@ -203,7 +200,7 @@ TEST(T2AssetClasses, CodesAmountsAndDatesAccompanyOneAnother) {
     {"28511 in 2022", 2022, {{21050, "8"}, {28511, "1"}},
      {{918, kError1, At(21100)}, {1057, kNotice3, At(21130), "or KW28511"}}},
     {"a code alone ends the row's rules", 2022, {{21050, "8"}, {21100, "1"}, {26760, "Van"}, {"26761(2)", "5"}},
-     {{1050, kNotice3, At(21108), "ou KW28511"}}, InFrench},
+     {{1050, kNotice3, At(21108), "ou KW28511"}}, UseFrench},
     {"code 2 of 26761", 2022, {{21050, "8"}, {26760, "Van"}, {26761, "5"}, New("26761(2)", "5")},
      {{839, kWarning2, At(26761)}}},
     {"29647 in 2024", 2024, kinds, {}},
