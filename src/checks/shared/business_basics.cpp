@@ -7,8 +7,9 @@
 namespace kvw1z {
 
 void RequireJurisdictionNumber(Chk& chk, const KwDataItem& jurisdiction) {
-  if (AttrOf(FindKeywordIndex(20020)).RequiredLevel() != kNotRequired) return;
-  if (Row(jurisdiction).Text(20020).empty()) chk.PostKwRow(kWarning2, 20020, jurisdiction.row, 856);
+  if (AttrOf(FindKeywordIndex(kw::JurisdictionNumber)).RequiredLevel() != kNotRequired) return;
+  if (Row(jurisdiction).Text(kw::JurisdictionNumber).empty())
+    chk.PostKwRow(kWarning2, kw::JurisdictionNumber, jurisdiction.row, 856);
 }
 
 void RequireBusinessBasics(Chk& chk) {

@@ -4,6 +4,7 @@
 #include "checks/shared/dates.h"
 #include "checks/shared/filing_rows.h"
 #include "checks/t2/chk_t2.h"
+#include "keywords/store/client_facts.h"
 
 namespace kvw1z {
 namespace {
@@ -39,7 +40,7 @@ void RequireEntriesOfParty(Chk& chk, const KwDataItem& party) {
     chk.PostKw(kNotice7, 22113, kMsgRequired);
   if (g_TaxYear <= 2003 && IsOneOf(code, {2, 3}) && HasJurisdictionBit(8))
     chk.RequireBeside(kWarning6, party, 22810);
-  if (g_TaxYear < 2024 || !KwHasCode(kw::Jurisdiction, kQuebec)) return;
+  if (g_TaxYear < 2024 || !FilesInQuebec()) return;
   if (code == 4 && !Row(party).HasAny({21903, 27341}))
     chk.PostKwAtNode(kWarning6, 21903, party, kMsgRequired, OrNames({27341}));
   if (code == 7) chk.RequireBeside(kWarning6, party, 21903);

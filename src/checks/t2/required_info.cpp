@@ -1,6 +1,6 @@
 // What a corporation has to enter because of its other answers.
-#include "checks/base/vocabulary.h"
 #include "checks/shared/business_basics.h"
+#include "checks/shared/filing_rows.h"
 #include "checks/t2/chk_t2.h"
 #include "checks/t2/required_entries.h"
 #include "keywords/store/client_facts.h"
@@ -8,13 +8,13 @@
 namespace kvw1z {
 namespace {
 
-// Some jurisdictions have numbers of their own. Before 2000 that of code 1 has one too, unless
+// Some jurisdictions have numbers of their own. Before 2000 the federal one has one too, unless
 // there is a business number.
 void RequireJurisdictionNumbers(Chk& chk) {
   for (const KwDataItem& jurisdiction : Values(kw::Jurisdiction)) {
     const bool lacksBusinessNumber =
-        jurisdiction.Code() == 1 && !Row(jurisdiction).Has(kw::BusinessNumber);
-    if (IsOneOf(jurisdiction.Code(), {2, Between(9, 13)}) ||
+        jurisdiction.Code() == kFederal && !Row(jurisdiction).Has(kw::BusinessNumber);
+    if (IsOneOf(jurisdiction.Code(), {kQuebec, Between(9, 13)}) ||
         (g_TaxYear < 2000 && lacksBusinessNumber))
       RequireJurisdictionNumber(chk, jurisdiction);
   }
@@ -43,10 +43,10 @@ void RequireFollowUps(Chk& chk) {
     chk.PostKw(kNotice7, 116, kMsgRequired);
 }
 
-// Without an earlier year or 27424, the jurisdiction of code 1 needs 20507.
+// Without an earlier year or 27424, the federal row needs 20507.
 void Require20507(Chk& chk) {
   if (KwHasValue(kw::EarlierYear) || KwHasValue(27424)) return;
-  for (const KwDataItem& jurisdiction : ValuesWithCode(kw::Jurisdiction, 1))
+  for (const KwDataItem& jurisdiction : ValuesWithCode(kw::Jurisdiction, kFederal))
     if (!Row(jurisdiction).Has(20507)) chk.PostKw(kNotice7, 20507, kMsgRequired);
 }
 

@@ -3,6 +3,7 @@
 
 #include "checks/shared/filing_rows.h"
 #include "checks/t5013/chk_t5013.h"
+#include "keywords/store/client_facts.h"
 
 namespace kvw1z {
 namespace {
@@ -34,7 +35,7 @@ void RequireDetailOf27313(Chk& chk, const KwDataItem& party) {
 
 void ChkT5013::CheckCodes25100() {
   RequirePartyFor23312(*this);
-  if (g_TaxYear < 2016 || !KwHasCode(kw::Jurisdiction, kQuebec)) return;
+  if (g_TaxYear < 2016 || !FilesInQuebec()) return;
   for (const KwDataItem& party : Values(25100)) RequireDetailOf27313(*this, party);
 }
 

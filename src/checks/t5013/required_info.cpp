@@ -1,8 +1,8 @@
 // What a partnership has to enter because of its other answers.
 #include <algorithm>
 
-#include "checks/base/vocabulary.h"
 #include "checks/shared/business_basics.h"
+#include "checks/shared/filing_rows.h"
 #include "checks/t5013/chk_t5013.h"
 #include "keywords/store/client_facts.h"
 
@@ -32,7 +32,7 @@ void Require29704(Chk& chk) {
 }  // namespace
 
 void ChkT5013::CheckRequiredInfo() {
-  for (const KwDataItem& quebec : ValuesWithCode(kw::Jurisdiction, 2))
+  for (const KwDataItem& quebec : ValuesWithCode(kw::Jurisdiction, kQuebec))
     RequireJurisdictionNumber(*this, quebec);
   RequireBusinessBasics(*this);
   if (g_TaxYear >= 2017) RequireTogether(*this, 27028, 29343);
