@@ -3,10 +3,17 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <set>
+#include <sstream>
+
+#include "host/keyword_conditions.h"
 #include "keywords/dictionary/keyword_numbers.h"
 #include "keywords/import/keyword_traits.h"
 #include "keywords/rules/applicability.h"
 #include "keywords/store/value_table.h"
+#include "platform/os/numbers.h"
+#include "sdk/session/session.h"
 #include "support/host.h"
 #include "support/test_session.h"
 
@@ -17,6 +24,7 @@ using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Field;
+using testing::IsEmpty;
 using testing::IsSupersetOf;
 
 std::string SampleOf(ValueType type) {
@@ -59,19 +67,62 @@ int OwnerOf(int kwIndex) {
   return 0;
 }
 
-std::string RequestFor(int kwIndex) {
-  if (kwIndex == 0) return "";
-  return RequestFor(OwnerOf(kwIndex)) + Kw(NumberOf(kwIndex), SampleText(kwIndex));
+// Entries, each behind those that open its row or its linked instance.
+class Request {
+ public:
+  explicit Request(const char* conditions = "") {
+    std::istringstream words(conditions);
+    for (std::string word; words >> word;) AddCondition(word);
+  }
+
+  std::string With(int kwIndex) {
+    Add(kwIndex, NumberOf(kwIndex), SampleText(kwIndex));
+    return entries_;
+  }
+
+ private:
+  void AddCondition(const std::string& word) {
+    const int kwIndex = FindKeywordIndex(ToInt(word));
+    const size_t equals = word.find('=');
+    if (equals != word.npos) return Add(kwIndex, word.substr(0, equals), word.substr(equals + 1));
+    Add(kwIndex, word, word.ends_with(')') ? SampleValue(kwIndex) : SampleText(kwIndex));
+  }
+
+  void Add(int kwIndex, const std::string& specifier, const std::string& text) {
+    if (const int owner = OwnerOf(kwIndex); owner != 0 && !IsOpen(kwIndex)) With(owner);
+    entries_ += sent_.insert(kwIndex).second ? Kw(specifier, text) : Insert(specifier, text);
+  }
+
+  bool IsOpen(int kwIndex) const {
+    if (!IsLinked(kwIndex)) return sent_.contains(OwnerOf(kwIndex));
+    return std::ranges::any_of(sent_, [&](int sent) { return LinksTo(sent, kwIndex); });
+  }
+
+  std::set<int> sent_;
+  std::string entries_;
+};
+
+const Condition* ConditionOf(int kwNo) {
+  for (const Condition& condition : kConditions)
+    if (condition.only.value_or(g_ReturnType) == g_ReturnType &&
+        std::ranges::count(condition.keywords, kwNo) != 0)
+      return &condition;
+  return nullptr;
 }
 
-// For the client of the last update.
-bool IsInPlay(int kwIndex) {
-  const int owner = OwnerOf(kwIndex);
-  if (owner == 0) return PosIsApplicable({kwIndex});
-  const ValueList owners = ValuesOfIndex(owner);
-  if (owners.empty()) return false;
-  if (!IsLinked(kwIndex)) return PosIsApplicable({kwIndex, owners.back().row});
-  return PosIsApplicable({kwIndex, 1, 1, 0, owners.back().linkSlot});
+void ExpectBackAsSent(int kwIndex, Request request) {
+  const Client client = CreateClient();
+  Store(client, request.With(kwIndex));
+  Store(client, "");
+  EXPECT_THAT(ValuesOf(client, NumberOf(kwIndex)),
+              Contains(AllOf(Field(&Value::text, SampleValue(kwIndex)),
+                             Field(&Value::companion, SampleCompanion(kwIndex)))));
+}
+
+void ExpectPassedOver(int kwIndex) {
+  const Client client = CreateClient();
+  Update(client, Request().With(kwIndex));
+  EXPECT_THAT(ValuesOf(client, NumberOf(kwIndex)), IsEmpty());
 }
 
 // A command to the save, and the pieces into which the save cuts a long name.
@@ -81,23 +132,30 @@ bool IsNeverReadBack(int kwNo) {
 
 class DictionaryOfType : public testing::TestWithParam<ReturnType> {
  protected:
-  TestSession session_{GetParam(), 2024};
+  TestSession session_{GetParam(), kUsualYear};
 };
 
 INSTANTIATE_TEST_SUITE_P(, DictionaryOfType, testing::Values(RT_T1, RT_T2, RT_T3, RT_T5013));
 
-TEST_P(DictionaryOfType, EveryKeywordInPlayComesBackAsSent) {
+TEST_P(DictionaryOfType, EveryKeywordWithoutAConditionComesBackAsSent) {
   for (int kwIndex = 1; kwIndex < KwCount(); ++kwIndex) {
-    if (!IsCurrentKw(kwIndex) || IsNeverReadBack(AttrOf(kwIndex).kwNo)) continue;
+    const int kwNo = AttrOf(kwIndex).kwNo;
+    if (!IsCurrentKw(kwIndex) || IsNeverReadBack(kwNo) || ConditionOf(kwNo)) continue;
     SCOPED_TRACE("keyword " + NumberOf(kwIndex));
-    const Client client = CreateClient();
-    const Reply reply = Update(client, RequestFor(kwIndex));
-    if (ValuesOfIndex(kwIndex).empty() && !IsInPlay(kwIndex)) continue;
-    EXPECT_EQ(reply, Reply());
-    Store(client, "");
-    EXPECT_THAT(ValuesOf(client, NumberOf(kwIndex)),
-                Contains(AllOf(Field(&Value::text, SampleValue(kwIndex)),
-                               Field(&Value::companion, SampleCompanion(kwIndex)))));
+    ExpectBackAsSent(kwIndex, Request());
+  }
+}
+
+TEST_P(DictionaryOfType, EveryOtherKeywordIsPassedOverUntilItsConditionHolds) {
+  session_.CurrentFolder().Write("KV1WAD05.XML", "");  // for 15616
+  for (int kwIndex = 1; kwIndex < KwCount(); ++kwIndex) {
+    const Condition* condition = ConditionOf(AttrOf(kwIndex).kwNo);
+    if (!condition) continue;
+    SCOPED_TRACE("keyword " + NumberOf(kwIndex));
+    if (g_TaxYear != kUsualYear) session_.Reopen(kUsualYear);
+    ExpectPassedOver(kwIndex);
+    if (g_TaxYear != condition->year) session_.Reopen(condition->year);
+    ExpectBackAsSent(kwIndex, Request(condition->entries));
   }
 }
 

@@ -25,7 +25,11 @@ constexpr Word kTypes[] = {
     {"month-date", kTypeMonthDate},
 };
 
+// The library tests nothing for this kind, but only a keyword with a kind answers to its own rule.
+constexpr int kKindOwnRule = 1;
+
 constexpr Word kKinds[] = {
+    {"own-rule", kKindOwnRule},
     {"zip-code", kKindZipCode},
     {"telephone", kKindTelephone},
     {"if-yes", kKindIfYes},

@@ -24,9 +24,9 @@ struct DividendKind {
 
 constexpr DividendKind kKinds[] = {
     {GetEligibleDividendRates, kw::EligibleDividends, kw::EligibleTaxable, kw::EligibleCredit,
-     kw::QuebecEligibleDividends, 16409, kCreditRate16409, 62, 63},
+     kw::SecondEligibleDividends, 16409, kCreditRate16409, 62, 63},
     {GetOtherDividendRates, kw::OtherDividends, kw::OtherTaxable, kw::OtherCredit,
-     kw::QuebecOtherDividends, 16410, kCreditRate16410, 64, 65},
+     kw::SecondOtherDividends, 16410, kCreditRate16410, 64, 65},
 };
 
 // The taxable amount is no more than the grossed-up dividends.
@@ -41,23 +41,23 @@ void CheckTaxableBefore2006(Chk& chk) {
 
 // The first of the Quebec amounts that the slip lacks; 0 when they are complete.
 int MissingQuebecAmount(const Row& row) {
-  if (!row.HasAny({kw::QuebecEligibleDividends, kw::QuebecOtherDividends}))
-    return kw::QuebecEligibleDividends;
-  if (!row.Has(kw::QuebecTaxable)) return kw::QuebecTaxable;
-  return row.Has(kw::QuebecCredit) ? 0 : kw::QuebecCredit;
+  if (!row.HasAny({kw::SecondEligibleDividends, kw::SecondOtherDividends}))
+    return kw::SecondEligibleDividends;
+  if (!row.Has(kw::SecondTaxable)) return kw::SecondTaxable;
+  return row.Has(kw::SecondCredit) ? 0 : kw::SecondCredit;
 }
 
 // The Quebec amounts come all together, and a Quebec return with dividends needs them.
 void CheckQuebecAmountsComplete(Chk& chk, const KwDataItem& slip) {
   const Row row(slip);
-  if (row.HasAny({kw::QuebecEligibleDividends, kw::QuebecOtherDividends, kw::QuebecTaxable,
-                  kw::QuebecCredit})) {
+  if (row.HasAny({kw::SecondEligibleDividends, kw::SecondOtherDividends, kw::SecondTaxable,
+                  kw::SecondCredit})) {
     if (const int missing = MissingQuebecAmount(row))
       chk.PostKwAtNode(kError1, missing, slip, kMsgQuebecAmountsIncomplete);
   } else if (IsQuebecReturn() &&
              row.HasAny({kw::EligibleDividends, kw::EligibleTaxable, kw::EligibleCredit,
                          kw::OtherDividends, kw::OtherTaxable, kw::OtherCredit})) {
-    chk.PostKwAtNode(kError1, kw::QuebecOtherDividends, slip, kMsgCounterpartMissing);
+    chk.PostKwAtNode(kError1, kw::SecondOtherDividends, slip, kMsgCounterpartMissing);
   }
 }
 
@@ -118,8 +118,8 @@ double ExpectedQuebecCredit(const Row& row) {
 
 void CheckAmounts(Chk& chk, const KwDataItem& slip) {
   for (const DividendKind& kind : kKinds) CheckFederalAmounts(chk, slip, kind);
-  CheckAmount(chk, slip, kw::QuebecTaxable, ExpectedQuebecTaxable(Row(slip)), 66);
-  CheckAmount(chk, slip, kw::QuebecCredit, ExpectedQuebecCredit(Row(slip)), 67);
+  CheckAmount(chk, slip, kw::SecondTaxable, ExpectedQuebecTaxable(Row(slip)), 66);
+  CheckAmount(chk, slip, kw::SecondCredit, ExpectedQuebecCredit(Row(slip)), 67);
 }
 
 }  // namespace

@@ -55,10 +55,10 @@ inline constexpr int EligibleCredit = 14905;
 inline constexpr int OtherDividends = 12428;
 inline constexpr int OtherTaxable = 12429;
 inline constexpr int OtherCredit = 12430;
-inline constexpr int QuebecEligibleDividends = 14907;
-inline constexpr int QuebecOtherDividends = 14906;
-inline constexpr int QuebecTaxable = 14873;
-inline constexpr int QuebecCredit = 14874;
+inline constexpr int SecondEligibleDividends = 14907;
+inline constexpr int SecondOtherDividends = 14906;
+inline constexpr int SecondTaxable = 14873;
+inline constexpr int SecondCredit = 14874;
 
 // T2 and T5013.
 inline constexpr int YearEnd = 20010;

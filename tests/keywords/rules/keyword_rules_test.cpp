@@ -36,10 +36,10 @@ constexpr char kDictionary[] = R"(
     22 kind=if-yes
     14620 kind=if-no
     31020 kind=if-no
-    13941 kind=1
+    13941 kind=own-rule
     14594
   end
-  14596 kind=1
+  14596 kind=own-rule
 )";
 
 struct Case {

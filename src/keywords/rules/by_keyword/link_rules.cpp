@@ -83,6 +83,7 @@ bool Applies30971(const Here& at) {
   return IsReturn(RT_T3, 2017) ? at.ownerRow.HasCode(30944, {3, 4}) : Applies31066(at);
 }
 
+// clang-format off
 constexpr KeywordRule kRules[] = {
     {{13433}, [](const Here& at) { return OwnerRowAllows(at, 12002, 6); }},
     {{13797}, [](const Here& at) { return OwnerRowAllows(at, 12002, 7); }},
@@ -99,30 +100,16 @@ constexpr KeywordRule kRules[] = {
     {{27730, 27732},
      [](const Here& at) { return !at.ownerRow.Has(26158) || !at.row.HasCode(26158, 1); }},
     {{27781}, [](const Here& at) { return GoesBy27779(at, 1); }},
-    {{27783},
-     [](const Here& at) {
-       return GoesBy27779(at, {2, 3, 4});
-     }},
+    {{27783}, [](const Here& at) { return GoesBy27779(at, {2, 3, 4}); }},
     {{28165}, Applies28165},
     {{28312, 29192, 29194}, [](const Here& at) { return at.ownerRow.HasCode(29178, 1); }},
     {{28547}, [](const Here& at) { return GoesBy28546(at, 1); }},
-    {{28548},
-     [](const Here& at) {
-       return GoesBy28546(at, {2, 3, 4});
-     }},
+    {{28548}, [](const Here& at) { return GoesBy28546(at, {2, 3, 4}); }},
     {{28549}, [](const Here& at) { return GoesBy28546(at, 5); }},
     {{28691, 28692, 28693, 28695},
-     [](const Here& at) {
-       return GoesBy27285(at, From(2015), {2, 4, 7, 8, 9, 10});
-     }},
-    {{28761},
-     [](const Here& at) {
-       return GoesBy27285(at, From(2016), {9, 10});
-     }},
-    {{29005},
-     [](const Here& at) {
-       return GoesBy29004(at, {2, 3, 4});
-     }},
+     [](const Here& at) { return GoesBy27285(at, From(2015), {2, 4, 7, 8, 9, 10}); }},
+    {{28761}, [](const Here& at) { return GoesBy27285(at, From(2016), {9, 10}); }},
+    {{29005}, [](const Here& at) { return GoesBy29004(at, {2, 3, 4}); }},
     {{29006}, [](const Here& at) { return GoesBy29004(at, 5); }},
     {{29012}, [](const Here& at) { return GoesBy29004(at, 1); }},
     {{29015, 29016, 29019}, [](const Here& at) { return !at.instance.HasCode(29014, 2); }},
@@ -136,17 +123,12 @@ constexpr KeywordRule kRules[] = {
     {{29633, 29634}, [](const Here& at) { return OwnerRowAllows(at, 29178, 2); }},
 
     {{30319},
-     [](const Here& at) {
-       return !IsOwnedBy(at, 30524) || !at.row.HasCode(31401, {2, 3, 4});
-     }},
+     [](const Here& at) { return !IsOwnedBy(at, 30524) || !at.row.HasCode(31401, {2, 3, 4}); }},
     {{30392},
      [](const Here& at) { return g_TaxYear <= 2012 || at.ownerRow.HasCode(240, Code2Of240()); }},
     {{30393}, [](const Here& at) { return at.ownerRow.Code(240) == 2; }},
     {{30395}, [](const Here& at) { return IsOneOf(at.ownerRow.Code(240), Code2Of240()); }},
-    {{30483},
-     [](const Here& at) {
-       return GoesBy30311(at, 2, {1, 2});
-     }},
+    {{30483}, [](const Here& at) { return GoesBy30311(at, 2, {1, 2}); }},
     {{30537, 30538, 30622}, [](const Here& at) { return OwnerRowAllows(at, 240, 2); }},
     {{30545}, [](const Here& at) { return !IsOwnedBy(at, 30179) || !at.row.HasCode(30015, 2); }},
     {{30702}, Applies30702},
@@ -165,6 +147,7 @@ constexpr KeywordRule kRules[] = {
     {{31227},
      [](const Here& at) { return at.instance.Has(31199) && at.ownerRow.HasCode(30076, 5); }},
 };
+// clang-format on
 
 }  // namespace
 

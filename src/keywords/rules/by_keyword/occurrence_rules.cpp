@@ -72,6 +72,7 @@ bool HasRoomForMore(const Here& at) {
   return std::ssize(Values(at.kw)) < FormOf(at.pos.kwIndex).formSwitch;
 }
 
+// clang-format off
 constexpr KeywordRule kRules[] = {
     {{15834, 15835, 30708}, IsOncePerKind},
     {{25282, 26079, 26085, 27529, 28084},
@@ -81,9 +82,7 @@ constexpr KeywordRule kRules[] = {
       30707, 30710, 30724},
      IsOnlyRow},
     {{27076, 28178, 28484, 28634},
-     [](const Here& at) {
-       return IsOnlyRowOf(at, {27076, 28178, 28484, 28634});
-     }},
+     [](const Here& at) { return IsOnlyRowOf(at, {27076, 28178, 28484, 28634}); }},
     {{27281}, Applies27281},
     {{27331, 27346}, Applies27331},
     {{27366, 28519}, Applies27366},
@@ -94,14 +93,9 @@ constexpr KeywordRule kRules[] = {
        return g_TaxYear < 2017 || IsOnlyRowOf(at, {27812, 28313, 28314, 28819});
      }},
     {{28378, 28379, 28963, 28964, 31159, 31180},
-     [](const Here& at) {
-       return g_ReturnType == RT_T1 || IsOnceIn(at, {1, 5, 8});
-     }},
+     [](const Here& at) { return g_ReturnType == RT_T1 || IsOnceIn(at, {1, 5, 8}); }},
     {{28520, 29296}, Applies28520},
-    {{28800},
-     [](const Here& at) {
-       return IsOnlyT2RowWith(at, 26570, {6, 8, 9});
-     }},
+    {{28800}, [](const Here& at) { return IsOnlyT2RowWith(at, 26570, {6, 8, 9}); }},
     {{28801}, [](const Here& at) { return IsOnlyT2RowWith(at, 26370, KindsLike1()); }},
     {{29068, 29070, 29071, 29072, 29073},
      [](const Here& at) { return g_TaxYear < 2024 || IsOnlyRow(at); }},
@@ -109,6 +103,7 @@ constexpr KeywordRule kRules[] = {
      [](const Here& at) { return g_TaxYear < 2024 || (IsOnlyRow(at) && !KwHasCode(29068, 1)); }},
     {{29508, 29509}, HasRoomForMore},
 };
+// clang-format on
 
 }  // namespace
 

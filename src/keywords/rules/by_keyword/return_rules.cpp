@@ -62,6 +62,7 @@ bool Applies31365(const Here&) {
   return !KwHasCode(30243, {6, 7, Between(10, 13), 21, Between(23, 26), 31, Between(35, 37)});
 }
 
+// clang-format off
 constexpr KeywordRule kRules[] = {
     {{1019}, [](const Here&) { return KwCode(7001) != 16; }},
     {{12173, 15373, 15374}, [](const Here&) { return KwCode(7001) == 16; }},
@@ -77,37 +78,24 @@ constexpr KeywordRule kRules[] = {
      [](const Here& at) { return KwHasCode(kw::Province, 8) && HasPositive16001(at.row); }},
     {{16301},
      [](const Here& at) { return KwHasCode(kw::Province, 6) && HasPositive16001(at.row); }},
-    {{16345, 16815},
-     [](const Here&) {
-       return KwHasCode(12504, {1, 3});
-     }},
+    {{16345, 16815}, [](const Here&) { return KwHasCode(12504, {1, 3}); }},
     {{16419}, Applies16419},
     {{16457}, [](const Here& at) { return Applies16419(at) && KwHasCode(kw::ReturnStatus, 52); }},
 
     {{26380}, Applies26380},
     {{27008, 27009}, [](const Here&) { return KwExists(20290) && KwCode(20290) != 9; }},
     {{27123, 27305, 29094},
-     [](const Here&) {
-       return !IsReturn(RT_T5013, From(2018)) || KwHasCode(27304, {5, 6, 7, 9});
-     }},
+     [](const Here&) { return !IsReturn(RT_T5013, From(2018)) || KwHasCode(27304, {5, 6, 7, 9}); }},
     {{27282, 27283}, Applies27282},
-    {{27335, 27431},
-     [](const Here&) {
-       return KwHasCode(27304, {2, 6});
-     }},
+    {{27335, 27431}, [](const Here&) { return KwHasCode(27304, {2, 6}); }},
     {{27354}, [](const Here&) { return KwCode(20290) != 17; }},
-    {{27397},
-     [](const Here&) {
-       return KwHasCode(20080, {11, 18});
-     }},
+    {{27397}, [](const Here&) { return KwHasCode(20080, {11, 18}); }},
     {{27399}, Applies27399},
     {{27526}, [](const Here&) { return KwCode(27525) != 7; }},
     {{28420}, [](const Here&) { return KwExists(27640); }},
     {{28704}, Applies28704},
     {{29118},
-     [](const Here&) {
-       return !IsReturn(RT_T5013, From(2020)) || KwHasCode(26150, {1, 3, 4});
-     }},
+     [](const Here&) { return !IsReturn(RT_T5013, From(2020)) || KwHasCode(26150, {1, 3, 4}); }},
     {{29277, 29278}, [](const Here&) { return KwHasCode(29279, 2); }},
     {{29299}, [](const Here&) { return KwHasCode(27325, 1); }},
 
@@ -124,6 +112,7 @@ constexpr KeywordRule kRules[] = {
      [](const Here&) { return KwHasCode(31365, 1) || KwHasCode(31420, 1); }},
     {{31365}, Applies31365},
 };
+// clang-format on
 
 }  // namespace
 

@@ -37,56 +37,40 @@ bool Applies30798(const Here& at) {
   return at.row.Code(30705) == 1 && HasOtherCode(Row(1), kw::TrustProvince, {2, 18, 19});
 }
 
+// clang-format off
 constexpr KeywordRule kRules[] = {
     {{12401, 12402, 12404, 12406, 12407, 12408, 12424, 12425, 12426, 12470},
-     [](const Here& at) {
-       return at.underController || at.row.HasAny({12944, 12467});
-     }},
+     [](const Here& at) { return at.underController || at.row.HasAny({12944, 12467}); }},
     {{12474}, [](const Here& at) { return at.row.Code(12742) != 7; }},
     {{12490, 12534, 14922, 14923, 14924, 14925, 14926},
-     [](const Here& at) {
-       return at.row.HasCode(12487, {1, 4});
-     }},
+     [](const Here& at) { return at.row.HasCode(12487, {1, 4}); }},
     {{12521}, [](const Here& at) { return at.row.Code(12002) != 6 || KwExists(12174); }},
     {{12850, 12851, 12885, 13096, 13141, 13514, 13799, 14232, 14562, 14563, 14564, 14833, 14834,
       14967, 16213, 16214, 16215, 17034},
      [](const Here& at) { return IsInQuebec(at.row, 12469); }},
     {{13184}, [](const Here& at) { return IsInQuebec(at.row, 13361); }},
     {{13286}, [](const Here& at) { return at.underController || at.row.HasCode(13277, 5); }},
-    {{13339},
-     [](const Here& at) {
-       return IsOneOf(at.row.Code(12742), {4, 6});
-     }},
+    {{13339}, [](const Here& at) { return IsOneOf(at.row.Code(12742), {4, 6}); }},
     {{13361},
-     [](const Here& at) {
-       return !IsOneOf(at.row.Code(12461), {2, 3}) || KwExists(12174);
-     }},
+     [](const Here& at) { return !IsOneOf(at.row.Code(12461), {2, 3}) || KwExists(12174); }},
     {{13705}, [](const Here& at) { return at.row.HasCode(14537, 4); }},
     {{13843}, [](const Here& at) { return !at.row.HasCode(12009, 1); }},
     {{13908, 13909, 17033}, [](const Here& at) { return !IsInQuebec(at.row, 12469); }},
     {{13941}, [](const Here& at) { return at.underController || at.row.HasCode(13277, 14); }},
     {{14213}, [](const Here& at) { return at.row.HasCode(14212, 1); }},
-    {{14227},
-     [](const Here& at) {
-       return !IsOneOf(at.row.Code(14228), {14, 17});
-     }},
+    {{14227}, [](const Here& at) { return !IsOneOf(at.row.Code(14228), {14, 17}); }},
     {{14261}, Applies14261},
     {{14362, 14773}, [](const Here& at) { return at.row.Code(14361) > 2; }},
     {{14414}, [](const Here& at) { return at.row.Code(14190) == 6; }},
     {{14511}, [](const Here& at) { return !at.row.HasCode(14511, 4); }},
-    {{14520},
-     [](const Here& at) {
-       return at.row.HasCode(14530, {1, 3, 4});
-     }},
+    {{14520}, [](const Here& at) { return at.row.HasCode(14530, {1, 3, 4}); }},
     {{14536}, [](const Here& at) { return at.row.HasCode(13760, 2); }},
     {{14549}, [](const Here& at) { return !at.row.HasCode(14548, 17); }},
     {{14556}, [](const Here& at) { return at.row.HasCode(11034, 1); }},
     {{14594}, [](const Here& at) { return at.row.HasCode(14565, 1); }},
     {{14596}, [](const Here& at) { return at.row.HasCode(14595, 2); }},
     {{14609},
-     [](const Here& at) {
-       return at.row.HasAny({14604, 14605, 14606, 14607, 14615, 14616});
-     }},
+     [](const Here& at) { return at.row.HasAny({14604, 14605, 14606, 14607, 14615, 14616}); }},
     {{14611}, [](const Here& at) { return at.row.HasCode(14530, 8); }},
     {{14620}, [](const Here& at) { return at.row.HasCode(14327, 1); }},
     {{14713}, [](const Here& at) { return at.row.HasCode(14551, 1); }},
@@ -109,64 +93,33 @@ constexpr KeywordRule kRules[] = {
     {{20950, 20960, 27159}, [](const Here& at) { return at.underController || at.row.Has(20900); }},
     {{21109}, [](const Here& at) { return at.row.Code(20530) == 8 && at.row.Code(27521) == 2; }},
     {{21140, 21150, 21160, 21170, 21180},
-     [](const Here& at) {
-       return at.underController || IsOneOf(at.row.Code(21100), {6, 13});
-     }},
+     [](const Here& at) { return at.underController || IsOneOf(at.row.Code(21100), {6, 13}); }},
     {{21355, 21357}, [](const Here& at) { return at.underController || at.row.Has(21350); }},
-    {{21850},
-     [](const Here& at) {
-       return !IsOneOf(at.row.Code(21845), {2, 4, 7});
-     }},
-    {{21870},
-     [](const Here& at) {
-       return !IsOneOf(at.row.Code(21845), {1, 2, 7});
-     }},
+    {{21850}, [](const Here& at) { return !IsOneOf(at.row.Code(21845), {2, 4, 7}); }},
+    {{21870}, [](const Here& at) { return !IsOneOf(at.row.Code(21845), {1, 2, 7}); }},
     {{22215, 22216, 27364}, Applies22215},
     {{22504}, [](const Here& at) { return at.row.HasCode(22503, 1) || at.row.HasCode(27785, 1); }},
     {{23093}, [](const Here& at) { return at.row.HasCode(27420, 1); }},
     {{23160}, [](const Here& at) { return at.row.HasCode(23100, 1) || at.row.HasCode(27785, 1); }},
     {{24195, 24197, 27160}, [](const Here& at) { return at.underController || at.row.Has(24190); }},
-    {{27082},
-     [](const Here& at) {
-       return at.row.HasCode(27105, {3, 9});
-     }},
-    {{27173},
-     [](const Here& at) {
-       return IsOneOf(at.row.Code(21845), {2, 4});
-     }},
+    {{27082}, [](const Here& at) { return at.row.HasCode(27105, {3, 9}); }},
+    {{27173}, [](const Here& at) { return IsOneOf(at.row.Code(21845), {2, 4}); }},
     {{27323}, [](const Here& at) { return at.row.HasCode(22140, 5); }},
-    {{27484},
-     [](const Here& at) {
-       return at.row.HasCode(27273, {8, 9});
-     }},
-    {{27523},
-     [](const Here& at) {
-       return at.row.HasCode(27504, {1, 3});
-     }},
+    {{27484}, [](const Here& at) { return at.row.HasCode(27273, {8, 9}); }},
+    {{27523}, [](const Here& at) { return at.row.HasCode(27504, {1, 3}); }},
     {{27542, 27543, 27544, 27545, 27546, 27547, 27569, 27973, 27974, 27988, 27989},
-     [](const Here& at) {
-       return !IsOneOf(at.row.Code(27987), {1, 2, 4});
-     }},
+     [](const Here& at) { return !IsOneOf(at.row.Code(27987), {1, 2, 4}); }},
     {{27633, 27638, 27639}, [](const Here& at) { return at.row.Code(26158) != 1; }},
     {{27661}, [](const Here& at) { return at.row.HasCode(27521, 4); }},
-    {{27750, 27751},
-     [](const Here& at) {
-       return !at.row.HasCode(27748, {1, 3});
-     }},
-    {{27761, 27762},
-     [](const Here& at) {
-       return !at.row.HasCode(27759, {2, 4});
-     }},
+    {{27750, 27751}, [](const Here& at) { return !at.row.HasCode(27748, {1, 3}); }},
+    {{27761, 27762}, [](const Here& at) { return !at.row.HasCode(27759, {2, 4}); }},
     {{27795, 27796, 27797}, Applies27795},
     {{27978, 27979, 27993}, [](const Here& at) { return at.row.Code(27991) != 2; }},
     {{27994, 27995}, [](const Here& at) { return at.row.Code(27991) != 1; }},
     {{28057}, [](const Here& at) { return at.row.Has(28056); }},
     {{28082}, [](const Here& at) { return at.row.HasCode(28081, 3); }},
     {{28182, 28183}, [](const Here& at) { return at.row.Code(28181) == 1; }},
-    {{28274},
-     [](const Here& at) {
-       return !at.row.HasAny({28007, 28008});
-     }},
+    {{28274}, [](const Here& at) { return !at.row.HasAny({28007, 28008}); }},
     {{28938}, [](const Here& at) { return at.row.Values(28570).size() == 5; }},
     {{29152}, [](const Here& at) { return at.row.Has(29148) && at.row.HasCode(29295, 1); }},
 
@@ -199,6 +152,7 @@ constexpr KeywordRule kRules[] = {
     {{31344}, [](const Here& at) { return at.row.HasCode(31343, 1); }},
     {{31381}, [](const Here& at) { return at.row.HasCode(31376, 2); }},
 };
+// clang-format on
 
 }  // namespace
 

@@ -38,6 +38,7 @@ bool Applies31077(const Here& at) {
   return !HasCodeOtherThan78(at) && (!HasCode78(at) || at.row.HasCode(14240, 1));
 }
 
+// clang-format off
 constexpr KeywordRule kRules[] = {
     {{13576, 13578, 13770, 16557}, [](const Here& at) { return !HasCode78(at); }},
     {{13579, 13759}, [](const Here& at) { return !HasCode78(at) || !at.row.HasCode(14240, 1); }},
@@ -52,23 +53,13 @@ constexpr KeywordRule kRules[] = {
     {{22696, 23697, 23698}, Applies22696},
     {{22785}, Applies22785},
     {{23096, 27421, 27422, 27423},
-     [](const Here& at) {
-       return g_TaxYear >= 2022 || at.row.HasCode(27420, {2, 3});
-     }},
+     [](const Here& at) { return g_TaxYear >= 2022 || at.row.HasCode(27420, {2, 3}); }},
     {{27238, 27246, 27247, 27249, 27254, 27815},
-     [](const Here& at) {
-       return GoesBy27237(at, {2, 3});
-     }},
+     [](const Here& at) { return GoesBy27237(at, {2, 3}); }},
     {{27334}, [](const Here& at) { return !IsReturn(RT_T5013, 2016) || at.row.HasCode(27335, 1); }},
-    {{27418},
-     [](const Here& at) {
-       return g_TaxYear >= 2022 || at.row.HasCode(27417, {1, 2, 3});
-     }},
+    {{27418}, [](const Here& at) { return g_TaxYear >= 2022 || at.row.HasCode(27417, {1, 2, 3}); }},
     {{27530}, [](const Here& at) { return g_TaxYear > 2010 || at.row.HasCode(27529, 1); }},
-    {{27682},
-     [](const Here& at) {
-       return g_TaxYear < 2025 || !at.row.HasAny({27884, 27885});
-     }},
+    {{27682}, [](const Here& at) { return g_TaxYear < 2025 || !at.row.HasAny({27884, 27885}); }},
     {{27782}, [](const Here& at) { return g_TaxYear <= 2009 || !at.row.HasCode(27779, 1); }},
     {{27929, 27932}, [](const Here& at) { return g_TaxYear < 2014 && at.row.Code(28181) == 2; }},
     {{28286}, [](const Here& at) { return g_TaxYear <= 2009 || at.row.HasCode(27779, 1); }},
@@ -81,6 +72,7 @@ constexpr KeywordRule kRules[] = {
     {{31111},
      [](const Here& at) { return IsReturn(RT_T3, From(2019)) && at.row.HasCode(31110, 1); }},
 };
+// clang-format on
 
 }  // namespace
 

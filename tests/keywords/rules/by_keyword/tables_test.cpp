@@ -223,7 +223,8 @@ TEST(OccurrenceRules, KeepAKeywordFromStandingTwice) {
 }
 
 TEST(OccurrenceRules, AttachmentsStopAtTheLimitOfTheirForm) {
-  const TestSession session(RT_T2, 2024, "group\n26570 code\n29508 sub-rows occurs=2 kind=1\nend");
+  const TestSession session(RT_T2, 2024,
+                            "group\n26570 code\n29508 sub-rows occurs=2 kind=own-rule\nend");
   EXPECT_TRUE(IsTakenAfter({{26570, "1"}, {29508, "a"}, New(26570, "2")}, {29508, "b"}));
   EXPECT_FALSE(
       IsTakenAfter({{26570, "1"}, {29508, "a"}, New(29508, "b"), New(26570, "2")}, {29508, "c"}));
