@@ -9,6 +9,8 @@ void ClientCtxReset() {
   g_PeriodStart = 0;
   g_PeriodEnd = 0;
   g_T1ReaderKw14567 = 0;
+  g_T1YearBase = 0;
+  g_T1Once13367 = false;
 }
 
 }  // namespace kvw1z

@@ -64,6 +64,10 @@ inline int g_PeriodEnd = 0;
 
 // The number in the last 14567 record that the T1 reader met in this member's data.
 inline int g_T1ReaderKw14567 = 0;
+// What that reader carries from one body of the member to the next: the year of the last 12071 or
+// 12339, and whether it has made the member's one 13367.
+inline int g_T1YearBase = 0;
+inline bool g_T1Once13367 = false;
 
 // Forgets all of the above, so that no client's result depends on the client before.
 void ClientCtxReset();

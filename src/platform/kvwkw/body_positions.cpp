@@ -52,7 +52,8 @@ std::optional<KwPos> BodyPositions::PlaceKeyword(int kwNo) {
 int BodyPositions::NextRow(int kwIndex) {
   const KwAttr& attr = list_.Attr(kwIndex);
   if (!attr.InGroup()) {
-    groupRow_ = linkedRow_ = lastGroupId_ = 0;
+    // A conversion can put one inside an instance, which would lose the values before it.
+    if (linkSlot_ == 0) groupRow_ = linkedRow_ = lastGroupId_ = 0;
     return placed_.MaxRow(kwIndex) + 1;
   }
   if (attr.HasStorage()) return NextGroupRow(kwIndex);

@@ -7,8 +7,6 @@
 namespace kvw1z {
 namespace {
 
-constexpr int kColumn1 = kCtlColumnBase + 1;
-
 // An action that needs nothing of the reader but the current record.
 template <class Edit>
 Action OnCurrent(Edit edit) {

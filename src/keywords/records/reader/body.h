@@ -12,6 +12,8 @@
 
 namespace kvw1z {
 
+inline constexpr int kColumn1 = kCtlColumnBase + 1;
+
 // A record outside any body.
 struct Rec {
   int kw = 0;

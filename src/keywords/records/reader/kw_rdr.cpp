@@ -155,7 +155,7 @@ bool KwRdr::FilterGroupEnd() {
 bool KwRdr::IsObsoleteT1Column() const {
   const bool isOld =
       (taxYear == 2001 && recVersion <= 1530) || (taxYear == 2002 && recVersion <= 1611);
-  return g_ReturnType == RT_T1 && isOld && option != 1 && cursor_.Kw() == kCtlColumnBase + 1 &&
+  return g_ReturnType == RT_T1 && isOld && option != 1 && cursor_.Kw() == kColumn1 &&
          cursor_.Text().find('^') != std::string::npos && cursor_.Amount() == 0;
 }
 

@@ -1,0 +1,70 @@
+// An update converts what an older program stored, and later updates leave it as it then is.
+#include <gmock/gmock.h>
+
+#include "keywords/records/reader/groups.h"
+#include "support/host.h"
+#include "support/old_record.h"
+#include "support/test_session.h"
+
+namespace kvw1z::host {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+class OldPersonalReturn : public testing::Test {
+ protected:
+  void Convert(int dataVersion, const Recs& recs) {
+    PlantYearRecord(client_, dataVersion, recs);
+    Store(client_, "");
+    ExpectSettled(client_);
+  }
+
+  TestSession session_{RT_T1, 2024};
+  Client client_ = CreateClient();
+};
+
+// clang-format off
+TEST_F(OldPersonalReturn, KeepsWhatMovesIntoLinkedGroups) {
+  Convert(1900,
+          TableGroup("1", Recs{{12002, "7"}, {13635, "Shop"}} +
+                              LinkedGroup("2", {{13611, "5-123 MAIN ST"}, {13618, "a"}}) +
+                              Recs{{12004, "5 1"}, {12727, "6 2"}}) +
+          TableGroup("3", Recs{{13608, "Farm"}} +
+                              LinkedGroup("4", {{13575, "7 3"}, {13577, "8"}})));
+  EXPECT_THAT(ValuesOf(client_), IsSupersetOf<Value>({
+      {13611, "123 MAIN ST", 2}, {14624, "5", 2}, {13618, "a"}, {17067, "5", 1, 1, "1"},
+      {17071, "6", 1, 1, "2"}, {13608, "56"}, {14840, "Farm"}, {13656, "7", 1, 1, "9661"}, {13577, "8"}}));
+}
+
+TEST_F(OldPersonalReturn, KeepsTheValuesOfRetiredKeywords) {
+  Convert(1000,
+          TableGroup("35", {{12002, "1"}, {1040, "Main"}, {1045, "AB1"}, {12411, "b"}, {13341, "2"}}) +
+          TableGroup("2", {{12860, "3"}, {12861, "2 Shop"}, {12862, "5"}}) +
+          TableGroup("3", {{12309, "1"}, {12111, "6"}}) + TableGroup("3", {{12309, "2"}, {12111, "7"}}) +
+          Recs{{13808, "c"}, {13866, "d"}, {13101, "8"}, {13490, "9"}, {12510, "10"}});
+  EXPECT_EQ(TextOf(client_, "PERSON-NAME"), "Ann Tremblay");
+  EXPECT_THAT(ValuesOf(client_), IsSupersetOf<Value>({
+      {13611, "Main"}, {13616, "AB1"}, {13618, "b"}, {13599, "Shop"}, {13575, "5"}, {14095, "c"},
+      {13997, "d"}, {13405, "9", 1, 1, "3"}, {13405, "8", 2, 1, "3"}, {13301, "10", 1, 1, "", 1}}));
+  EXPECT_EQ(TextOf(client_, "13523(2)/13528"), "7");
+}
+// clang-format on
+
+TEST_F(OldPersonalReturn, DoesNotDependOnTheClientBefore) {
+  Convert(1000, {{12339, "2001"}, {12072, "5"}});
+  client_ = CreateClient();
+  Convert(1000, {{13861, "6"}});
+  EXPECT_THAT(TextsOf(client_, "13367"), ElementsAre("1"));
+}
+
+TEST_F(OldPersonalReturn, RowsWhoseMarksTheReaderHidesStayApart) {
+  Store(client_, Insert("12070", "1") + Kw("12071", "2020") + Insert("12070", "2") +
+                     Insert("12070", "3") + Kw("12071", "2022"));
+  ExpectSettled(client_);
+  EXPECT_THAT(ValuesOf(client_, "12071"),
+              ElementsAre(Value{12071, "2020"}, Value{12071, "2022", 3}));
+}
+
+}  // namespace
+}  // namespace kvw1z::host
