@@ -329,7 +329,7 @@ KVW1Z_API SdkResult KVW1Z_ExportFamilyFile(const char* families, const char* fol
  * number. Links between members follow their numbers. Attachment files are not part of a year file.
  *
  * A family is imported when at least one of its years was stored and the database did not fail:
- * see each YEARFILE. The numbers that a family was given stay taken when its files then fail.
+ * see each YEARFILE. When no year was stored, the numbers that it was given are free again.
  *
  * KVW1Z_S_OK when at least one family was imported. Else KVW1Z_E_BAD_PARAM or
  * KVW1Z_E_NOTHING_IMPORTED. */

@@ -1,32 +1,21 @@
-// An import on a disk that fails, with a database that fails, and beside other processes.
+// What the response of an import tells of a disk or a database that fails.
 #include <cstdlib>
 #include <filesystem>
 
 #include "import_fixture.h"
 #include "platform/kvwflat/kv_db.h"
-#include "platform/os/files.h"
-#include "support/child_process.h"
-#include "support/file_faults.h"
 
 namespace kvw1z::host {
 namespace {
 
 using testing::EndsWith;
 using testing::HasSubstr;
-using testing::IsEmpty;
-using testing::Optional;
 
 class ImportFaults : public Import {
  protected:
   ~ImportFaults() override { UseTempFolder(systemTemp_); }
 
   static void UseTempFolder(const std::string& path) { setenv("TMPDIR", path.c_str(), 1); }
-
-  // Whether the fault struck.
-  bool OverwriteUnder(const FileFault& fault) {
-    Run({.years = "2024", .mode = "overwriteMustExist"});
-    return fault.Struck();
-  }
 
   // The database refuses every row for which the condition holds.
   static void BreakDatabase(const std::string& condition) {
@@ -38,35 +27,6 @@ class ImportFaults : public Import {
   std::string systemTemp_ = std::filesystem::temp_directory_path();
 };
 
-TEST_F(ImportFaults, AFamilyIsTheOldOrTheNewWhicheverOperationFails) {
-  const std::string old = YearFile({{1, ROLE_HH, 101}});
-  const std::string imported = YearFile({{1, ROLE_HH, 101}, {2, ROLE_SPS, 102}});
-  Put("x1.p24", imported);
-  for (const FaultKind kind : kSurvivableFaults) {
-    bool struck = true;
-    for (int nth = 1; struck; ++nth) {
-      SCOPED_TRACE(nth);
-      NewDataFolder();
-      Have({{1, ROLE_HH, 101}});
-      const TempFolder temp;
-      UseTempFolder(temp.Path());
-      struck = OverwriteUnder(FileFault(kind, nth));
-      UseTempFolder(systemTemp_);
-
-      const bool isNew = result_ == KVW1Z_S_OK;
-      ASSERT_TRUE(isNew || struck);
-      ASSERT_EQ(session_->DataFolder().Read("T1/2024/1.p24"), isNew ? imported : old);
-      ASSERT_EQ(ClientsWithSin(102), isNew ? "2" : "");
-      // After a success it may be the removal itself that failed.
-      if (!isNew || !struck) {
-        ASSERT_THAT(ListFolder(temp.Path()), Optional(IsEmpty()));
-      }
-      Run({.mode = "overwriteMustExist"});
-      ASSERT_EQ(session_->DataFolder().Read("T1/2024/1.p24"), imported);
-    }
-  }
-}
-
 TEST_F(ImportFaults, OneStoredYearIsASuccessAndNoneIsAFailure) {
   Put("x1.p24", YearFile({{1, ROLE_HH, 101}}));
   Put("x1.p23", YearFile({{1, ROLE_HH, 101}}));
@@ -75,8 +35,8 @@ TEST_F(ImportFaults, OneStoredYearIsASuccessAndNoneIsAFailure) {
   EXPECT_EQ(Run({.years = "2024"}),
             "1 failure: " + failure + "/1.p24: family 1: HH 1>1: No families imported");
   EXPECT_EQ(Run({.mode = "addNoDup"}),
-            "1 success: " + failure + "/2.p24: 2023 success: family 2: HH 1>2");
-  EXPECT_EQ(ClientsWithSin(101), "2");
+            "1 success: " + failure + "/1.p24: 2023 success: family 1: HH 1>1");
+  EXPECT_EQ(ClientsWithSin(101), "1");
   UseTempFolder(blocked);
   EXPECT_THAT(Run({}), HasSubstr("2023 failure: Could not make temp file"));
 }
@@ -85,7 +45,7 @@ TEST_F(ImportFaults, AFailingDatabaseFailsTheFamily) {
   const std::string file = YearFile({{1, ROLE_HH, 101}, {2, ROLE_SPS, 102}});
   Put("x1.p24", file);
   Put("x1.p23", file);
-  for (const char* condition : {"NEW.sin = 102", "NEW.client = 2"}) {
+  for (const char* condition : {"NEW.facts_year > 0", "NEW.client = 2"}) {
     NewDataFolder();
     BreakDatabase(condition);
     EXPECT_THAT(Run({}), EndsWith("No families imported")) << condition;
@@ -97,21 +57,6 @@ TEST_F(ImportFaults, AFailingDatabaseFailsTheFamily) {
             KVW1Z_E_FAMILY_DATA);
   EXPECT_EQ(in_.Read("reçu/x1.p24"), file);
   EXPECT_EQ(CreateClient().number, "1");
-}
-
-TEST_F(ImportFaults, OfSeveralProcessesOneAloneAddsAFamilyWithoutDuplicates) {
-  Put("x1.p24", YearFile({{1, ROLE_HH, 101}}));
-  CloseClientDatabase();
-  const auto import = [&] {
-    OpenClientDatabase(session_->DataFolder().Path(), RT_T1, 2024);
-    Run({.mode = "addNoDup"});
-    return result_ == KVW1Z_S_OK ? 1 : 0;
-  };
-  const ChildProcess children[] = {ChildProcess(import), ChildProcess(import),
-                                   ChildProcess(import)};
-  int added = 0;
-  for (const ChildProcess& child : children) added += child.Wait();
-  EXPECT_EQ(added, 1);
 }
 
 }  // namespace

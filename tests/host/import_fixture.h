@@ -37,14 +37,6 @@ inline std::string YearFile(const std::vector<Person>& people, int fileId = 0,
   return EncodeFamily(family);
 }
 
-inline std::string ClientsWithSin(int sin) {
-  char found[100];
-  EXPECT_EQ(
-      KVW1Z_FindClientIDsMatchingSinAndClientcode(Format("%09d", sin).c_str(), "", found, 100),
-      KVW1Z_S_OK);
-  return found;
-}
-
 class Import : public testing::Test {
  protected:
   struct Call {

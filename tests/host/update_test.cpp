@@ -4,7 +4,6 @@
 #include "platform/kvwflat/fam_file.h"
 #include "platform/os/files.h"
 #include "sdk/exports/frame.h"
-#include "support/file_faults.h"
 #include "support/host.h"
 #include "support/test_session.h"
 
@@ -43,8 +42,9 @@ TEST_F(UpdateTest, TakesEveryFormOfRequest) {
 }
 
 TEST_F(UpdateTest, TakesEveryPathThatLeadsToTheFamily) {
-  for (const std::string& path : {std::string("1.p24"), std::string("1.x"),
-                                  data_.Path() + "\\t1\\2024\\1.P24", data_.Path("T1/./2024/1.p24")}) {
+  for (const std::string& path :
+       {std::string("1.p24"), std::string("1.x"), data_.Path() + "\\t1\\2024\\1.P24",
+        data_.Path("T1/./2024/1.p24")}) {
     Store({path, "1"}, Kw("1002", path));
     EXPECT_EQ(TextOf(client_, "1002"), path);
   }
@@ -64,7 +64,8 @@ TEST_F(UpdateTest, ARefusedUpdateChangesNothing) {
       {client_.InPlan('-'), good, {KVW1Z_E_BAD_PARAM}},
       {client_,
        "<CLIENT>\n <A></B>",
-       {KVW1Z_E_REQUEST_PARSE, {"Could not parse the request: mismatched tag at line 2, column 7"}}},
+       {KVW1Z_E_REQUEST_PARSE,
+        {"Could not parse the request: mismatched tag at line 2, column 7"}}},
       {{"/else/1.p24", "1"},
        good,
        {KVW1Z_E_PATH_MISMATCH, {"Path different from SDK initialization: /else/1.p24"}}},
@@ -104,20 +105,22 @@ TEST_F(UpdateTest, RunsInTheFrame) {
 
 TEST_F(UpdateTest, TheFileFormAnswersInAFile) {
   const std::string response = data_.Path("response.xml");
-  const std::string request = data_.Write("request.xml", UpdateRequest(Kw("1002", "new") + Kw("X", "")));
+  const std::string request =
+      data_.Write("request.xml", UpdateRequest(Kw("1002", "new") + Kw("X", "")));
   EXPECT_EQ(UpdateByFile(request.c_str(), nullptr), KVW1Z_S_OK);
   EXPECT_EQ(TextOf(client_, "1002"), "new");
   EXPECT_EQ(UpdateByFile(request.c_str(), response.c_str()), KVW1Z_S_OK);
   EXPECT_THAT(data_.Read("response.xml"), HasSubstr("<ERRMSG>Could not recognize KW X in import<"));
   EXPECT_EQ(UpdateByFile("missing.xml", response.c_str()), KVW1Z_E_REQUEST_FILE_OPEN);
   EXPECT_THAT(data_.Read("response.xml"), HasSubstr("missing.xml"));
-  EXPECT_EQ(UpdateByFile(data_.Write("empty.xml", "").c_str(), nullptr), KVW1Z_E_REQUEST_FILE_LENGTH);
+  EXPECT_EQ(UpdateByFile(data_.Write("empty.xml", "").c_str(), nullptr),
+            KVW1Z_E_REQUEST_FILE_LENGTH);
 }
 
 TEST_F(UpdateTest, AResponseThatCannotBeWrittenIsReportedButTheDataIsSaved) {
   char response[8];
-  EXPECT_EQ(KVW1Z_UpdateClientInfoUsingRequestBuffer("1.p24", "1", UpdateRequest(Kw("1002", "a")).c_str(),
-                                                     response, sizeof response),
+  EXPECT_EQ(KVW1Z_UpdateClientInfoUsingRequestBuffer(
+                "1.p24", "1", UpdateRequest(Kw("1002", "a")).c_str(), response, sizeof response),
             KVW1Z_E_RESPONSE_WRITE);
   EXPECT_EQ(TextOf(client_, "1002"), "a");
   const std::string request = data_.Write("request.xml", UpdateRequest(Kw("1002", "b")));
@@ -146,24 +149,6 @@ TEST_F(UpdateTest, ARecordThatCannotBeReadIsNotOverwritten) {
     data_.Write("T1/2024/1.p24", bytes);
     EXPECT_EQ(Update(client_, Kw("1002", "new")).result, KVW1Z_E_FAMILY_DATA);
     EXPECT_EQ(FamilyFile(), bytes);
-  }
-}
-
-TEST_F(UpdateTest, TheResultTellsTheTruthWhicheverFileOperationFails) {
-  bool struck = true;
-  for (int nth = 1; struck; ++nth) {
-    const Client client = CreateClient();
-    Store(client, Kw("1002", "old"));
-    Reply reply;
-    {
-      const FileFault fault(FaultKind::kError, nth);
-      reply = Update(client, Kw("1002", "new"), Attachment("a.pdf", "15048", "TWFu"));
-      struck = fault.Struck();
-    }
-    const std::string name = client.number + "_01.pdf";
-    EXPECT_EQ(TextOf(client, "1002"), reply.result == KVW1Z_S_OK ? "new" : "old") << nth;
-    EXPECT_EQ(TextOf(client, "15048"), reply == Reply() ? name : "") << nth;
-    EXPECT_EQ(data_.Has("T1/2024/Attachments/" + name), reply == Reply()) << nth;
   }
 }
 

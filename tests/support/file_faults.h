@@ -36,4 +36,8 @@ class FileFault : public FileInterceptor {
   int count_ = 0;
 };
 
+// From now on, the reads, writes and syncs of every database that is opened count as file
+// operations too.
+void ExposeDatabasesToFaults();
+
 }  // namespace kvw1z

@@ -89,7 +89,8 @@ Reply Send(const Client& client, const std::string& request) {
                                                        response.get(), kResponseSize)};
   if (response[0] == '\0') return reply;
   const FM_XMLNode root = Parse(response.get());
-  for (const FM_XMLNode& error : root.Children()) reply.errors.push_back(AnsiToUtf8(error.GetData()));
+  for (const FM_XMLNode& error : root.Children())
+    reply.errors.push_back(AnsiToUtf8(error.GetData()));
   return reply;
 }
 
@@ -103,11 +104,12 @@ void Store(const Client& client, std::string_view entries, std::string_view atta
 
 std::vector<Value> ValuesOf(const Client& client, std::string_view specifier) {
   std::vector<Value> values;
-  for (const FM_XMLNode& kw : Read(client, "KEYWORDS", specifier.empty() ? "" : Kw(specifier, ""))) {
+  for (const FM_XMLNode& kw :
+       Read(client, "KEYWORDS", specifier.empty() ? "" : Kw(specifier, ""))) {
     if (kw.GetXmlTag() == "ERRMSG") throw std::runtime_error(kw.GetData());
-    values.push_back({ToInt(kw.GetAttrib("id")), AnsiToUtf8(kw.GetData()), ToInt(kw.GetAttrib("row")),
-                      ToInt(kw.GetAttrib("subrow")), AnsiToUtf8(kw.GetAttrib("companion")),
-                      ToInt(kw.GetAttrib("column"))});
+    values.push_back({ToInt(kw.GetAttrib("id")), AnsiToUtf8(kw.GetData()),
+                      ToInt(kw.GetAttrib("row")), ToInt(kw.GetAttrib("subrow")),
+                      AnsiToUtf8(kw.GetAttrib("companion")), ToInt(kw.GetAttrib("column"))});
   }
   return values;
 }
@@ -133,6 +135,14 @@ std::vector<Diagnostic> DiagnosticsOf(const Client& client) {
 
 bool HasDiagnostic(const Client& client, int message) {
   return std::ranges::count(DiagnosticsOf(client), message, &Diagnostic::message) > 0;
+}
+
+std::string ClientsWithSin(int sin) {
+  char found[100];
+  Require(KVW1Z_FindClientIDsMatchingSinAndClientcode(Format("%09d", sin).c_str(), "", found,
+                                                      sizeof found),
+          "searching by SIN");
+  return found;
 }
 
 void PrintTo(const Reply& reply, std::ostream* out) {

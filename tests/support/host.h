@@ -71,6 +71,8 @@ std::vector<std::string> TextsOf(const Client& client, std::string_view specifie
 std::string TextOf(const Client& client, std::string_view specifier);
 std::vector<Diagnostic> DiagnosticsOf(const Client& client);
 bool HasDiagnostic(const Client& client, int message);
+// Their numbers, separated by commas.
+std::string ClientsWithSin(int sin);
 
 void PrintTo(const Reply& reply, std::ostream* out);
 void PrintTo(const Value& value, std::ostream* out);

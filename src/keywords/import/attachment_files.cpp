@@ -30,8 +30,13 @@ std::optional<std::string> ResolveInAttachmentFolder(const std::string& path) {
 
 AttachmentFiles::~AttachmentFiles() {
   for (auto change = changes_.rbegin(); change != changes_.rend(); ++change)
-    std::ignore =
-        change->oldBytes ? ReplaceFile(change->path, *change->oldBytes) : RemoveFile(change->path);
+    change->backup ? RestoreFile(*change->backup, change->path) : RemoveFile(change->path);
+}
+
+void AttachmentFiles::Keep() {
+  for (const Change& change : changes_)
+    if (change.backup) RemoveFile(*change.backup);
+  changes_.clear();
 }
 
 WrittenAttachment AttachmentFiles::Write(std::string_view name, std::string_view bytes) {
@@ -59,14 +64,14 @@ WrittenAttachment AttachmentFiles::WriteUnderFreeName(std::string_view extension
 }
 
 bool AttachmentFiles::WriteAt(const std::string& path, std::string_view bytes) {
-  FileContent old = ReadFile(path);
-  if (old.status == FileStatus::kNotFound && CreateNewFile(path, bytes) == FileStatus::kOk)
-    changes_.push_back({path});
-  else if (old && ReplaceFile(path, bytes))
-    changes_.push_back({path, std::move(old.bytes)});
-  else
-    return false;
-  return true;
+  const std::optional<std::string> backup = BackUpFile(path);
+  const bool written =
+      backup ? ReplaceFile(path, bytes) : CreateNewFile(path, bytes) == FileStatus::kOk;
+  if (written)
+    changes_.push_back({path, backup});
+  else if (backup)
+    RemoveFile(*backup);
+  return written;
 }
 
 }  // namespace kvw1z

@@ -25,12 +25,12 @@ class AttachmentFiles {
   // with a drive or folder must lead into the attachment folder, and may replace a file there.
   WrittenAttachment Write(std::string_view name, std::string_view bytes);
 
-  void Keep() { changes_.clear(); }
+  void Keep();
 
  private:
   struct Change {
     std::string path;
-    std::optional<std::string> oldBytes;  // nothing for a new file
+    std::optional<std::string> backup;  // the path of what it held; nothing for a new file
   };
 
   WrittenAttachment WriteUnderFreeName(std::string_view extension, std::string_view bytes);

@@ -54,6 +54,7 @@ FlatResult<CFamFile> CFamFile::OpenForChange(int fileId, int year) {
   if (fileId <= 0) return FlatError::kNotFound;
   auto lock = Lock(fileId);
   if (!lock) return FlatError::kIo;
+  g_pCKvDb->WithdrawAbandonedNewcomers();
 
   auto family = Load(fileId, year);
   if (family.Error() == FlatError::kNotFound)
@@ -87,7 +88,7 @@ std::vector<KvDbRec_t> CFamFile::DatabaseRows() const {
 bool CFamFile::WriteYearFile() const {
   const bool isFirstCommit = committedRows_.empty();
   if (isFirstCommit && !MakeFolders(g_pCKVFileDir->YearFolder(year_))) return false;
-  return ReplaceFile(g_pCKVFileDir->FamilyPath(image_.fileId, year_), Bytes());
+  return ReplaceLockedFile(g_pCKVFileDir->FamilyPath(image_.fileId, year_), Bytes());
 }
 
 // The rows go first. Replacing the file is then the one step that decides, and rows that ran ahead

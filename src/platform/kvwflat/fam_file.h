@@ -14,6 +14,9 @@
 
 namespace kvw1z {
 
+// In the lock file each family has the slot of its number.
+inline constexpr int kImportsLockSlot = 0;
+
 class CFamFile {
  public:
   // These read the last committed state, and wait for nobody. A path without a folder is looked for
@@ -24,7 +27,7 @@ class CFamFile {
   // Waits for a family's lock, which covers all of its years. Needs a session's folder.
   static std::optional<FileLock> Lock(int fileId);
   // Imports take turns, lest two both find a family missing. To be taken before a family's lock.
-  static std::optional<FileLock> LockImports() { return Lock(0); }
+  static std::optional<FileLock> LockImports() { return Lock(kImportsLockSlot); }
 
   // Holds the family's lock until the object goes: do not open one family for change twice. A
   // missing file gives a family without members; a damaged one is an error. Database rows that

@@ -46,10 +46,10 @@ class CKVFileDir {
 
   // The ten years before the tax year, the tax year, and every year that has a folder.
   YearRange GetYearRange() const;
-
- private:
+  // In rising order.
   std::vector<int> YearsWithFolder() const;
 
+ private:
   std::string folder_;
   ReturnType type_;
   int taxYear_;

@@ -29,6 +29,7 @@ constexpr char kSetUp[] = R"(
     facts_year INTEGER NOT NULL);
   CREATE INDEX IF NOT EXISTS clients_by_family ON clients (family);
   CREATE INDEX IF NOT EXISTS clients_by_sin ON clients (sin);
+  CREATE TABLE IF NOT EXISTS newcomers (client INTEGER PRIMARY KEY);
 )";
 
 constexpr char kByNumber[] = "SELECT * FROM clients WHERE client = ?";
@@ -203,8 +204,11 @@ void OpenClientDatabase(std::string_view dataFolder, ReturnType type, int taxYea
   const CKVFileDir& dir = g_pCKVFileDir.emplace(dataFolder, type, taxYear);
   if (!IsFolder(dataFolder) || !MakeFolders(dir.Folder()) || EndsWithinPage(dir.DatabasePath()))
     return;
-  if (auto sql = SqlConnection::Open(dir.DatabasePath(), kSetUp))
-    g_pCKvDb = std::make_unique<CKvDb>(std::move(*sql), dir);
+  auto sql = SqlConnection::Open(dir.DatabasePath(), kSetUp);
+  if (!sql) return;
+  auto database = std::make_unique<CKvDb>(std::move(*sql), dir);
+  database->WithdrawAbandonedNewcomers();
+  if (database->RecoverIfEmpty()) g_pCKvDb = std::move(database);
 }
 
 void CloseClientDatabase() {

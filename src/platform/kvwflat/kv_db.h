@@ -57,10 +57,23 @@ class CKvDb {
   FlatResult<int> EnterClient(KvDbRec_t client);
   [[nodiscard]] bool FoundFamily(int fileId);
 
+  // The clients whom an import enters are newcomers until it has stored a file. The note outlasts a
+  // crash, so that the numbers of those who reached no family file can be freed. These three
+  // need the imports' lock.
+  FlatResult<int> EnterNewcomer(const KvDbRec_t& client);
+  bool KeepNewcomers();
+  bool WithdrawNewcomers();
+  // Withdraws them unless their import is still running.
+  void WithdrawAbandonedNewcomers();
+
+  // A database without clients beside family files was lost: their members get their rows back.
+  [[nodiscard]] bool RecoverIfEmpty();
+
  private:
   FlatResult<std::vector<KvDbRec_t>> Select(const char* query, SqlValues values);
   FlatResult<KvDbRec_t> SelectOne(const char* query, SqlValues values);
   bool Store(const KvDbRec_t& client);
+  bool RecoverYear(int year);
   FlatError CheckRoomInFamily(const KvDbRec_t& client);
   FlatResult<KvDbRec_t> HighestClient();
   FlatResult<int> GetNewClientNum(int highestInUse);

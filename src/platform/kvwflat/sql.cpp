@@ -1,6 +1,7 @@
 #include "platform/kvwflat/sql.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <tuple>
 
@@ -48,20 +49,39 @@ std::string SqlRow::Text(int column) const {
   return {text, text + sqlite3_column_bytes(statement_, column)};
 }
 
-void SqlConnection::Release::operator()(sqlite3* connection) const { sqlite3_close_v2(connection); }
+// An inherited connection must leave the log alone, which may be another's by now.
+void SqlConnection::Disconnect::operator()(sqlite3* connection) const {
+  if (process != getpid())
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_close_v2(connection);
+}
 
-void SqlConnection::Release::operator()(sqlite3_stmt* statement) const {
+void SqlConnection::Finalize::operator()(sqlite3_stmt* statement) const {
   sqlite3_finalize(statement);
 }
+
+SqlConnection::SqlConnection(sqlite3* connection, const char* setUp)
+    : setUp_(setUp), connection_(connection, {getpid()}) {}
 
 std::optional<SqlConnection> SqlConnection::Open(const std::string& path, const char* setUp) {
   constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   sqlite3* handle = nullptr;
   const int status = sqlite3_open_v2(path.c_str(), &handle, kFlags, nullptr);
-  SqlConnection connection(handle);
+  SqlConnection connection(handle, setUp);
   if (status != SQLITE_OK || !RunSetUp(handle, setUp)) return std::nullopt;
   sqlite3_busy_timeout(handle, kPatienceMs);
+  connection.path_ = sqlite3_db_filename(handle, "main");
   return connection;
+}
+
+// The inherited connection goes first, or the new one would share its idea of the locks.
+bool SqlConnection::ConnectThisProcess() {
+  if (connection_.get_deleter().process == getpid()) return true;
+  statements_.clear();
+  connection_.reset();
+  std::optional<SqlConnection> own = Open(path_, setUp_);
+  if (own) *this = std::move(*own);
+  return own.has_value();
 }
 
 sqlite3_stmt* SqlConnection::Prepared(const char* sql) {
@@ -76,6 +96,7 @@ sqlite3_stmt* SqlConnection::Prepared(const char* sql) {
 
 bool SqlConnection::Run(const char* sql, SqlValues values,
                         const std::function<void(const SqlRow&)>& onRow) {
+  if (!ConnectThisProcess()) return false;
   const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> run(Prepared(sql), sqlite3_reset);
   if (!run || !BindAll(run.get(), values)) return false;
   int status = SQLITE_OK;

@@ -28,9 +28,11 @@ class SqlRow {
   sqlite3_stmt* statement_;
 };
 
+// A process that inherits one through fork() connects anew at its first use: it has none of the
+// locks that the inherited connection believes it holds.
 class SqlConnection {
  public:
-  // Creates the file when it is missing. `setUp` may run more than once.
+  // Creates the file when it is missing. `setUp` must be a constant, and may run more than once.
   static std::optional<SqlConnection> Open(const std::string& path, const char* setUp);
 
   // `sql` must be a constant: it is prepared once, and known again by its address.
@@ -38,16 +40,22 @@ class SqlConnection {
                          const std::function<void(const SqlRow&)>& onRow = {});
 
  private:
-  struct Release {
+  struct Disconnect {
+    int process;  // the one that connected
     void operator()(sqlite3* connection) const;
+  };
+  struct Finalize {
     void operator()(sqlite3_stmt* statement) const;
   };
 
-  explicit SqlConnection(sqlite3* connection) : connection_(connection) {}
+  SqlConnection(sqlite3* connection, const char* setUp);
+  bool ConnectThisProcess();
   sqlite3_stmt* Prepared(const char* sql);
 
-  std::unique_ptr<sqlite3, Release> connection_;
-  std::map<const char*, std::unique_ptr<sqlite3_stmt, Release>> statements_;
+  std::string path_;  // absolute
+  const char* setUp_;
+  std::unique_ptr<sqlite3, Disconnect> connection_;
+  std::map<const char*, std::unique_ptr<sqlite3_stmt, Finalize>> statements_;
 };
 
 // Shuts out other writers from its start, and is undone unless it is committed. False when it could

@@ -29,7 +29,7 @@ std::optional<int> NextNumber(std::string_view counterName) {
   if (!lock) return std::nullopt;
   const std::string path = JoinPath(*g_UtilFolder, counterName);
   const std::optional<int> last = LastNumberIn(ReadFile(path));
-  if (!last || *last == INT_MAX || !ReplaceFile(path, Format("%d\n", *last + 1)))
+  if (!last || *last == INT_MAX || !ReplaceLockedFile(path, Format("%d\n", *last + 1)))
     return std::nullopt;
   return *last + 1;
 }

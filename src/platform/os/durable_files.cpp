@@ -57,6 +57,26 @@ bool PutOverOldFile(const std::string& draft, const std::string& path) {
   return false;
 }
 
+std::string HiddenBeside(std::string_view path, std::string_view name, const char* extension) {
+  return JoinPath(SplitPath(path).folder, "." + std::string(name) + extension);
+}
+
+bool ReplaceThrough(const std::string& draft, const std::string& target, std::string_view bytes) {
+  const auto old = Inspect(target);
+  if (old ? !S_ISREG(old->st_mode) || IsMarkedReadOnly(*old) : errno != ENOENT) return false;
+
+  const auto mode = old ? std::optional(old->st_mode & kPermissionBits) : std::nullopt;
+  FileStatus status = WriteNewFile(draft, bytes, mode);
+  // What a crash left may be the file's former self, which a reader can still have open.
+  if (status == FileStatus::kAlreadyExists && RemoveFile(draft))
+    status = WriteNewFile(draft, bytes, mode);
+  if (status != FileStatus::kOk) return false;
+  const bool replaced =
+      old ? PutOverOldFile(draft, target) : Rename(draft, target) && SyncNewNameOrRemove(target);
+  RemoveFile(draft);
+  return replaced;
+}
+
 bool MakeFolder(const std::string& path) {
   if (SystemCall(FileOp::kCreate, [&] { return mkdir(path.c_str(), kPermissionBits); }) != 0)
     return errno == EEXIST && IsFolder(path);
@@ -86,22 +106,30 @@ FileStatus CreateNewFile(std::string_view path, std::string_view bytes) {
 }
 
 bool ReplaceFile(std::string_view path, std::string_view bytes) {
-  const std::string target = NativePath(path);
-  const auto old = Inspect(target);
-  if (old ? !S_ISREG(old->st_mode) || IsMarkedReadOnly(*old) : errno != ENOENT) return false;
+  return ReplaceThrough(HiddenBeside(path, NewGuidString(), ".new"), NativePath(path), bytes);
+}
 
-  const std::string draft = JoinPath(SplitPath(target).folder, "." + NewGuidString() + ".new");
-  const auto mode = old ? std::optional(old->st_mode & kPermissionBits) : std::nullopt;
-  if (WriteNewFile(draft, bytes, mode) != FileStatus::kOk) return false;
-  const bool replaced =
-      old ? PutOverOldFile(draft, target) : Rename(draft, target) && SyncNewNameOrRemove(target);
-  RemoveFile(draft);
-  return replaced;
+bool ReplaceLockedFile(std::string_view path, std::string_view bytes) {
+  return ReplaceThrough(HiddenBeside(path, FileName(path), ".new"), NativePath(path), bytes);
 }
 
 bool CopyFile(std::string_view from, std::string_view to) {
   const FileContent content = ReadFile(from);
   return content && ReplaceFile(to, content.bytes);
+}
+
+std::optional<std::string> BackUpFile(std::string_view path) {
+  const auto facts = Inspect(path);
+  const FileContent content = ReadFile(path);
+  if (!facts || !content) return std::nullopt;
+  std::string backup = HiddenBeside(path, NewGuidString(), ".old");
+  if (WriteNewFile(backup, content.bytes, facts->st_mode & kPermissionBits) != FileStatus::kOk)
+    return std::nullopt;
+  return backup;
+}
+
+bool RestoreFile(std::string_view backup, std::string_view path) {
+  return Rename(NativePath(backup), NativePath(path)) && SyncFolderOf(path);
 }
 
 }  // namespace kvw1z

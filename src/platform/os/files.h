@@ -67,7 +67,16 @@ bool RemoveFile(std::string_view path);
 // is not replaced.
 [[nodiscard]] bool ReplaceFile(std::string_view path, std::string_view bytes);
 
+// The same for a caller whose lock shuts out the file's other writers. A crash may leave a hidden
+// draft beside the file; this one's goes with the file's next replacement.
+[[nodiscard]] bool ReplaceLockedFile(std::string_view path, std::string_view bytes);
+
 // Replaces `to` as ReplaceFile does.
 [[nodiscard]] bool CopyFile(std::string_view from, std::string_view to);
+
+// Makes a hidden copy beside a file, and gives its path. Moving that back over the file takes no
+// room, and so works on a disk that has filled up meanwhile.
+std::optional<std::string> BackUpFile(std::string_view path);
+bool RestoreFile(std::string_view backup, std::string_view path);
 
 }  // namespace kvw1z

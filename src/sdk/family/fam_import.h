@@ -44,14 +44,18 @@ class FamImport {
   // Newest first, for a member is known by the first year that has them.
   [[nodiscard]] ImportFault AddYearFile(const std::string& path, int taxYear);
 
-  // Holds the family against the database, and gives it and its members their numbers. The rows of
-  // new members stay from then on, but have no SIN until a year is stored.
+  // Holds the family against the database, and gives it and its members their numbers.
   [[nodiscard]] ImportFault EnterInDatabase();
 
   // After a failure that year of the family, and its rows, are what they were.
   [[nodiscard]] ImportFault CommitYear(const FamYearFile& yearFile);
   // CommitYear has met a failure of the database, which fails the whole family.
   bool DatabaseFailed() const { return databaseFailed_; }
+  bool AnyYearStored() const { return anyYearStored_; }
+
+  // After the last year. When none was stored the new members' rows go, so that the same import can
+  // be tried again.
+  void SettleRows() const;
 
   const std::vector<FamYearFile>& YearFiles() const { return yearFiles_; }
   // As the files give them.
@@ -68,7 +72,7 @@ class FamImport {
   ImportFault AssignClientNums();
   FlatResult<std::vector<KvDbRec_t>> FamilyToOverwrite() const;
   FlatError NumberMembers(std::span<const KvDbRec_t> overwritten);
-  FlatError AddIdentity(const KvDbRec_t& member, const KvDbRec_t* known);
+  FlatError AddIdentity(KvDbRec_t member, const KvDbRec_t* known);
 
   bool SyncWithBase(const FamYearFile& yearFile, CFamFile& family) const;
   ImportFault Apply(const CFamFile& family, const std::string& tempPath);
@@ -79,6 +83,7 @@ class FamImport {
   std::vector<Identity> identities_;
   int fileId_ = 0;
   bool databaseFailed_ = false;
+  bool anyYearStored_ = false;
 };
 
 }  // namespace kvw1z

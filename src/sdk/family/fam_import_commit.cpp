@@ -21,12 +21,14 @@ std::optional<TempFile> MakeTempCopy(const FamYearFile& yearFile, int fileId) {
 
 // As in any commit the rows go first, and replacing the file is the one step that decides.
 FlatError StoreYear(const CFamFile& family, const std::string& from, const std::string& to) {
+  const FileContent copy = ReadFile(from);
   const auto lock = CFamFile::Lock(family.GetFileId());
-  if (!lock || !MakeFolders(g_pCKVFileDir->YearFolder(family.GetYear()))) return FlatError::kIo;
+  if (!copy || !lock || !MakeFolders(g_pCKVFileDir->YearFolder(family.GetYear())))
+    return FlatError::kIo;
   const auto rowsBefore = g_pCKvDb->GetFamilyRows(family.GetFileId());
   if (!rowsBefore || !g_pCKvDb->UpdateFamilyRows(family.DatabaseRows()))
     return FlatError::kDatabase;
-  if (CopyFile(from, to)) return FlatError::kNone;
+  if (ReplaceLockedFile(to, copy.bytes)) return FlatError::kNone;
   std::ignore = g_pCKvDb->RestoreFamilyRows(*rowsBefore);
   return FlatError::kIo;
 }
@@ -65,6 +67,7 @@ ImportFault FamImport::Apply(const CFamFile& family, const std::string& tempPath
     return Format("Code %d commiting ", static_cast<int>(FlatError::kIo)) + HostText(tempPath);
   const std::string destination = g_pCKVFileDir->FamilyPath(fileId_, family.GetYear());
   const FlatError error = StoreYear(family, tempPath, destination);
+  anyYearStored_ |= error == FlatError::kNone;
   if (error == FlatError::kNone) return std::nullopt;
   databaseFailed_ = error == FlatError::kDatabase;
   return databaseFailed_ ? DatabaseMessage(error)

@@ -21,12 +21,18 @@ size_t OwnMember(std::span<const KvDbRec_t> members) {
 
 // In one transaction, so that no other process takes a number that was found free.
 ImportFault FamImport::EnterInDatabase() {
+  if (!g_pCKvDb->WithdrawNewcomers()) return DatabaseMessage(FlatError::kDatabase);
   SqlTransaction transaction = g_pCKvDb->BeginTransaction();
   if (!transaction) return DatabaseMessage(FlatError::kDatabase);
   if (ImportFault fault = CheckAgainstDb()) return fault;
   if (ImportFault fault = AssignClientNums()) return fault;
   if (!transaction.Commit()) return DatabaseMessage(FlatError::kDatabase);
   return std::nullopt;
+}
+
+// Should this fail, the next import, update or initialisation sees to it.
+void FamImport::SettleRows() const {
+  anyYearStored_ ? g_pCKvDb->KeepNewcomers() : g_pCKvDb->WithdrawNewcomers();
 }
 
 ImportFault FamImport::AssignClientNums() {
@@ -68,18 +74,16 @@ FlatError FamImport::NumberMembers(std::span<const KvDbRec_t> overwritten) {
   return g_pCKvDb->FoundFamily(fileId_) ? FlatError::kNone : FlatError::kDatabase;
 }
 
-// `known` is the member's row, when the database has one.
-FlatError FamImport::AddIdentity(const KvDbRec_t& member, const KvDbRec_t* known) {
-  std::string userCode = options_.accountCode;
-  if (userCode.empty()) userCode = known != nullptr ? known->userCode : member.userCode;
-  const FlatResult<int> number = known != nullptr
-                                     ? known->clientNum
-                                     : g_pCKvDb->EnterClient({.clientNum = member.clientNum,
-                                                              .fileId = fileId_,
-                                                              .role = member.role,
-                                                              .timeValue = member.timeValue,
-                                                              .userCode = userCode});
-  if (number) identities_.push_back({*number, userCode});
+// `known` is the member's row, when the database has one. A new row has the member's facts from the
+// start, so that a second import knows one whose year could not be stored.
+FlatError FamImport::AddIdentity(KvDbRec_t member, const KvDbRec_t* known) {
+  if (known != nullptr) member.userCode = known->userCode;
+  if (!options_.accountCode.empty()) member.userCode = options_.accountCode;
+  member.fileId = fileId_;
+  member.factsYear = 0;
+  const FlatResult<int> number =
+      known != nullptr ? known->clientNum : g_pCKvDb->EnterNewcomer(member);
+  if (number) identities_.push_back({*number, member.userCode});
   return number.Error();
 }
 

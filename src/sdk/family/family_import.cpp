@@ -35,7 +35,6 @@ ImportFault ReadYearFiles(const ImportJob& job, std::string_view id, FamImport& 
 
 // One year that is stored is enough, as long as the database does not fail.
 ImportFault CommitYears(FamImport& import, FM_XMLNode& node) {
-  bool anyStored = false;
   for (const FamYearFile& yearFile : import.YearFiles()) {
     FM_XMLNode& year = node.MakeChildEnd("YEARFILE");
     year.SetAttrib("taxyear", yearFile.taxYear).SetAttrib("filename", HostText(yearFile.path));
@@ -43,9 +42,8 @@ ImportFault CommitYears(FamImport& import, FM_XMLNode& node) {
     SetResult(year, !fault);
     if (fault) ReportXmlError(year, *fault);
     if (import.DatabaseFailed()) return fault;
-    anyStored |= !fault;
   }
-  return anyStored ? ImportFault() : "";
+  return import.AnyYearStored() ? ImportFault() : "";
 }
 
 void ReportMembers(const FamImport& import, FM_XMLNode& node) {
@@ -69,6 +67,7 @@ ImportFault RunImport(const ImportJob& job, std::string_view id, FM_XMLNode& nod
   if (!turn) return DatabaseMessage(FlatError::kIo);
   if (ImportFault fault = import.EnterInDatabase()) return fault;
   ImportFault fault = CommitYears(import, node);
+  import.SettleRows();
   ReportMembers(import, node);
   return fault;
 }

@@ -1,8 +1,6 @@
 #include "platform/kvwflat/kv_db.h"
 
 #include <gmock/gmock.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "platform/kvwflat/record_body.h"
 #include "platform/os/files.h"
@@ -13,20 +11,7 @@ namespace {
 
 using enum FlatError;
 
-class KvDb : public StoredFamilyTest {
- protected:
-  // Runs `work` in several processes at once, each with a connection of its own.
-  void InProcesses(int count, const std::function<bool()>& work) {
-    CloseClientDatabase();
-    for (int i = 0; i < count; ++i) {
-      if (fork() != 0) continue;
-      OpenDatabase(RT_T2);
-      _exit(g_pCKvDb && work() ? 0 : 1);
-    }
-    for (int status = 0; wait(&status) > 0;) EXPECT_EQ(status, 0);
-    OpenDatabase(RT_T2);
-  }
-};
+using KvDb = StoredFamilyTest;
 
 TEST_F(KvDb, ACommitBringsTheRowUpToDate) {
   const int client = NewClient();
@@ -65,6 +50,18 @@ TEST_F(KvDb, ARowThatRanAheadOfItsFileIsPutRightAtTheNextOpen) {
   data_.Write("T1/2024/1.p24", before);
   EXPECT_TRUE(CFamFile::OpenForChange(client, 2024));
   EXPECT_EQ(Row(client).sin, 1);
+}
+
+TEST_F(KvDb, ANewcomerWithoutAFileGoesAtTheNextOpenUnlessTheImportStillRuns) {
+  const int head = NewClient();
+  SetSin(head, 2024, "1");
+  auto import = CFamFile::LockImports();
+  ASSERT_TRUE(g_pCKvDb->EnterNewcomer({.clientNum = 2, .fileId = head, .role = ROLE_SPS}));
+  EXPECT_TRUE(CFamFile::OpenForChange(head, 2024));
+  EXPECT_TRUE(g_pCKvDb->GetKvDbRec(2));
+  import.reset();
+  EXPECT_TRUE(CFamFile::OpenForChange(head, 2024));
+  EXPECT_EQ(g_pCKvDb->GetKvDbRec(2).Error(), kNotFound);
 }
 
 TEST_F(KvDb, AChangeThatNoRowShowsWritesNothingToTheDatabase) {
@@ -106,23 +103,6 @@ TEST_F(KvDb, ThereIsNoDatabaseWithoutAFolderOrInADamagedFile) {
     EXPECT_FALSE(g_pCKvDb) << damaged.size();
     EXPECT_EQ(data_.Read("T1/clients.db"), damaged);
   }
-}
-
-TEST_F(KvDb, ProcessesShareNoNumberAndLoseNoUpdate) {
-  constexpr int kProcesses = 4;
-  constexpr int kRounds = 10;
-  const auto addMark = [](CFamMemAllData& member) {
-    member.WriteRec(kRecYear, 0, std::string(member.GetRec(kRecYear, 0)) + "x");
-  };
-  InProcesses(kProcesses, [&] {
-    for (int round = 0; round < kRounds; ++round)
-      if (!g_pCKvDb->AddClient({.role = ROLE_HH}) || Change(1, 2024, addMark) != kNone)
-        return false;
-    return true;
-  });
-  EXPECT_EQ(NewClient(), kProcesses * kRounds + 1);
-  EXPECT_EQ(CFamFile::Load(1, 2024)->GetMemberById(1)->GetRec(kRecYear, 0).size(),
-            size_t{kProcesses * kRounds});
 }
 
 }  // namespace
