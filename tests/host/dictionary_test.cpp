@@ -130,6 +130,12 @@ bool IsNeverReadBack(int kwNo) {
   return kwNo == kw::YearBitCommand || kwNo == 27362 || kwNo == 27363;
 }
 
+bool IsReported(int message, const std::string& entries) {
+  const Client client = CreateClient();
+  Store(client, g_ReturnType == RT_T1 ? entries : Kw("YEAR-END", "31-12-2024") + entries);
+  return HasDiagnostic(client, message);
+}
+
 class DictionaryOfType : public testing::TestWithParam<ReturnType> {
  protected:
   TestSession session_{GetParam(), kUsualYear};
@@ -171,6 +177,28 @@ TEST_P(DictionaryOfType, TheRowsOfARepeatingGroupStayApart) {
     Store(client, "");
     EXPECT_THAT(ValuesOf(client, NumberOf(head)), Contains(Field(&Value::row, 2)));
   }
+}
+
+TEST_P(DictionaryOfType, SpareFieldsAreCheckedByTheirForm) {
+  const struct {
+    int message;
+    std::string wrong, right;
+  } kCases[] = {
+      {947, Kw("SPARE-ZIP-CODE", "1234"), Kw("SPARE-ZIP-CODE", "12345")},
+      {865, Kw("SPARE-BUSINESS-NUMBER", "12"), Kw("SPARE-BUSINESS-NUMBER", "1234567890AB1234")},
+      {771, Kw("SPARE-REFERENCE", "1234567"), Kw("SPARE-REFERENCE", "12345678")},
+      {756, Kw("SPARE-DATE", "15-06-2027"), Kw("SPARE-DATE", "15-06-2024")},
+      {1141, Kw("SPARE-AMOUNT", "5"), Kw("SPARE-AMOUNT", "5 Rent")},
+      {475, Kw("SPARE-ROW", "1") + Insert("SPARE-CODES", "3") + Insert("SPARE-CODES", "3"),
+       Kw("SPARE-ROW", "1") + Insert("SPARE-CODES", "3") + Insert("SPARE-CODES", "4")},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_TRUE(IsReported(c.message, c.wrong)) << c.message;
+    EXPECT_FALSE(IsReported(c.message, c.right)) << c.message;
+  }
+  const std::string row = Insert("SPARE-ROW", "1");
+  EXPECT_EQ(IsReported(207, row + row), !IsT2OrT5013());
+  EXPECT_EQ(IsReported(208, Kw("SPARE-POSTAL-CODE", "12345")), GetParam() != RT_T1);
 }
 
 class PersonalDictionary : public testing::Test {

@@ -27,7 +27,6 @@ constexpr char kDictionary[] = R"(
     12864 kind=fixed-code-set
     12866 kind=fixed-code-set
     12888 kind=fixed-code-set
-    12096 kind=by-code-14567 for-codes=3,4
     30110 code
     30264 kind=by-code-30110 for-codes=6
     12 code links=L selector=1
@@ -116,8 +115,8 @@ TEST(Applicability, ACodeWithoutAnOptionByteRestrictsAndRequiresNothing) {
 }
 
 TEST(Applicability, AnOld14567Of93RulesOutCode3) {
-  const TestSession session(RT_T1, 2024, kDictionary);
-  PlaceValues({{10, "3"}});
+  const TestSession session(RT_T1, 2024);
+  PlaceValues({{12154, "3"}});
   EXPECT_TRUE(PosIsApplicable(PosOf(12096)));
   g_T1ReaderKw14567 = 93;
   EXPECT_FALSE(PosIsApplicable(PosOf(12096)));

@@ -47,12 +47,17 @@ bool Applies13414(const Here& at) {
   return !seen.all();
 }
 
+bool Applies14580(const Here& at) {
+  if (g_ReturnType != RT_T3 || Row(1).HasCode(kw::TrustProvince, 2)) return true;
+  return at.ownerRow.HasCode(12521, 1) || LinksToCode(at.ownerRow, 13613, 1);
+}
+
 bool IsDateOtherThanDecember31(const KwDataItem& date) {
   return date.value.size() > 6 && (date.Number() != 31 || ToInt(Slice(date.value, 3)) != 12);
 }
 
 bool Applies14601(const Here& at) {
-  if (AnyOf(at.row.Values(13621), IsDateOtherThanDecember31)) return false;
+  if (AnyOf(LinkedFrom(at.row, 13621), IsDateOtherThanDecember31)) return false;
   if (!at.row.Text(12742).empty() && at.row.Number(12742) != 7) return false;
   return LinksTo13628Or13627(at.row);
 }
@@ -106,6 +111,7 @@ bool Applies30705(const Here& at) {
 constexpr KeywordRule kRules[] = {
     {{12475}, Applies12475},
     {{13414}, Applies13414},
+    {{14580}, Applies14580},
     {{14601}, Applies14601},
     {{17100, 17101, 17102, 17103},
      [](const Here& at) {

@@ -16,11 +16,6 @@ bool Applies14426(const Here& at) {
   return !owner || owner->Code() != g_TaxYear - 1900;
 }
 
-bool Applies14580(const Here& at) {
-  if (g_ReturnType != RT_T3 || Row(1).HasCode(kw::TrustProvince, 2)) return true;
-  return at.ownerRow.HasCode(12521, 1) || at.ownerRow.HasCode(13613, 1);
-}
-
 bool Applies16367(const Here& at) {
   if (g_TaxYear >= 2019) return at.row.Has(16365);
   return !at.instance.IsLinked() || at.ownerRow.Has(16365);
@@ -29,7 +24,7 @@ bool Applies16367(const Here& at) {
 // These codes of 27779 rule a line out; before 2010, only together with code 3 of 27778.
 bool GoesBy27779(const Here& at, const Codes& codes) {
   if (!at.row.HasCode(27779, codes)) return true;
-  return g_TaxYear < 2010 && !(at.ownerRow.Has(27778) && at.row.HasCode(27778, 3));
+  return g_TaxYear < 2010 && !at.ownerRow.HasCode(27778, 3);
 }
 
 bool Applies28165(const Here& at) {
@@ -88,7 +83,6 @@ constexpr KeywordRule kRules[] = {
     {{13433}, [](const Here& at) { return OwnerRowAllows(at, 12002, 6); }},
     {{13797}, [](const Here& at) { return OwnerRowAllows(at, 12002, 7); }},
     {{14426}, Applies14426},
-    {{14580}, Applies14580},
     {{14948, 15145, 15146, 15180}, [](const Here& at) { return !at.ownerRow.HasCode(13529, 2); }},
     {{16367, 16368, 16369}, Applies16367},
 
@@ -97,8 +91,7 @@ constexpr KeywordRule kRules[] = {
     {{27460}, [](const Here& at) { return at.ownerRow.Code(27424) == 1; }},
     {{27616, 27628},
      [](const Here& at) { return NodeCode(FirstOf(ValuesBeside(at.owner, 26158))) != 1; }},
-    {{27730, 27732},
-     [](const Here& at) { return !at.ownerRow.Has(26158) || !at.row.HasCode(26158, 1); }},
+    {{27730, 27732}, [](const Here& at) { return !at.ownerRow.HasCode(26158, 1); }},
     {{27781}, [](const Here& at) { return GoesBy27779(at, 1); }},
     {{27783}, [](const Here& at) { return GoesBy27779(at, {2, 3, 4}); }},
     {{28165}, Applies28165},

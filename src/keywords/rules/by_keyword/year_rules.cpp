@@ -25,13 +25,15 @@ bool Applies22785(const Here& at) {
   return g_TaxYear < 2021 || !at.row.Has(22785) || !IsOneOf(at.row.Code(22780), {2, 3, 8});
 }
 
+bool GoesBy27420(const Row& row) { return g_TaxYear >= 2022 || row.HasCode(27420, {2, 3}); }
+
 // From 2019, code 78 of 13607 has lines of its own, and does without some of the others.
 bool GoesByCode78() { return g_TaxYear >= 2019 && !IsT2OrT5013(); }
 
-bool HasCode78(const Here& at) { return GoesByCode78() && at.row.HasCode(13607, 78); }
+bool HasCode78(const Here& at) { return GoesByCode78() && at.instance.HasCode(13607, 78); }
 
 bool HasCodeOtherThan78(const Here& at) {
-  return GoesByCode78() && at.row.HasCode(13607, {Before(78), From(79)});
+  return GoesByCode78() && at.instance.HasCode(13607, {Before(78), From(79)});
 }
 
 bool Applies31077(const Here& at) {
@@ -52,12 +54,12 @@ constexpr KeywordRule kRules[] = {
     {{21461, 21462, 21466, 21467, 21468, 21469}, [](const Here& at) { return GoesBy27237(at, 1); }},
     {{22696, 23697, 23698}, Applies22696},
     {{22785}, Applies22785},
-    {{23096, 27421, 27422, 27423},
-     [](const Here& at) { return g_TaxYear >= 2022 || at.row.HasCode(27420, {2, 3}); }},
+    {{23096, 27421, 27422}, [](const Here& at) { return GoesBy27420(at.row); }},
     {{27238, 27246, 27247, 27249, 27254, 27815},
      [](const Here& at) { return GoesBy27237(at, {2, 3}); }},
     {{27334}, [](const Here& at) { return !IsReturn(RT_T5013, 2016) || at.row.HasCode(27335, 1); }},
     {{27418}, [](const Here& at) { return g_TaxYear >= 2022 || at.row.HasCode(27417, {1, 2, 3}); }},
+    {{27423}, [](const Here& at) { return GoesBy27420(at.ownerRow); }},
     {{27530}, [](const Here& at) { return g_TaxYear > 2010 || at.row.HasCode(27529, 1); }},
     {{27682}, [](const Here& at) { return g_TaxYear < 2025 || !at.row.HasAny({27884, 27885}); }},
     {{27782}, [](const Here& at) { return g_TaxYear <= 2009 || !at.row.HasCode(27779, 1); }},

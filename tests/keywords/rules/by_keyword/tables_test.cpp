@@ -145,6 +145,35 @@ TEST(LinkRules, GoByTheRowThatOwnsTheInstance) {
                 });
 }
 
+// A linked group numbers its rows by itself: here the second owner has the first, or the reverse.
+TEST(LinkRules, AnotherOwnersCodeHasNoSay) {
+  Expect(RT_T1,
+         {
+             {2024, 13576, kTaken, {{13607, "78"}, New(13607, "77")}},
+             {2024, 13576, kTaken, {{13607, "78"}, {13572, "1"}}},
+             {2024, 13576, kPassedOver, {{13572, "1"}, {13575, "5"}, {13607, "78"}}},
+             {2024,
+              14601,
+              kPassedOver,
+              {{12002, "1"}, New(12002, "2"), {13635, "Ann"}, {13628, "x"}, {13621, "30-12-2024"}}},
+         });
+  Expect(RT_T2, {
+                    {2024, 27730, kTaken, {{26158, "1"}, New(26158, "2")}},
+                    {2024, 27730, kPassedOver, {{26158, "2"}, New(26158, "1")}},
+                    {2021, 27423, kTaken, {{27420, "1"}, New(27420, "2"), {27422, "a"}}},
+                    {2009,
+                     27781,
+                     kTaken,
+                     {{21609, "1"}, {27778, "3"}, New(21609, "2"), {27778, "1"}, {27779, "1"}}},
+                });
+  Expect(
+      RT_T3,
+      {
+          {2024, 14580, kTaken, {{12002, "1"}, New(12002, "2"), {13635, "Ann"}, {13613, "1"}}},
+          {2024, 14580, kPassedOver, {{12002, "1"}, New(12002, "2"), {13635, "Ann"}, {13613, "2"}}},
+      });
+}
+
 TEST(InstanceRules, GoByWhatOtherInstancesHold) {
   Expect(
       RT_T1,
