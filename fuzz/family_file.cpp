@@ -22,8 +22,9 @@ constexpr int kRecordTypes[] = {kRecPermanent,   kRecCalculation, kRecYear,
 std::string DamagedMember(CFamMemAllData member, int number, const Edits& edits) {
   member.WriteRec(kRecFirstPrint, 0, std::string(kPrintHeaderSize, '\0') + "Form\t1\r\n\fPage 2");
   for (const int type : kRecordTypes)
-    member.WriteRec(type, 0, edits.Apply(Format("record%d.%d", number, type),
-                                         std::string(member.GetRec(type, 0))));
+    member.WriteRec(
+        type, 0,
+        edits.Apply(Format("record%d.%d", number, type), std::string(member.GetRec(type, 0))));
   std::string bytes;
   member.Encode(bytes);
   WriteInt<int32_t>(bytes, 0, number);
@@ -58,7 +59,9 @@ void ReadInEveryWay(const Office& office) {
     return KVW1Z_GetFamilyStructureBuffer(path.c_str(), response, size);
   });
   for (const char* client : {"1", "1b", "2", "3"}) office.Read(client);
-  Call([&](char*, unsigned) { return KVW1Z_PrintClientForms(path.c_str(), "1", "", "1.pdf", "", true); });
+  Call([&](char*, unsigned) {
+    return KVW1Z_PrintClientForms(path.c_str(), "1", "", "1.pdf", "", true);
+  });
 
   char list[40];
   unsigned length = 0;
@@ -70,14 +73,16 @@ void ReadInEveryWay(const Office& office) {
 
 // Gives whether any of the imports took the file.
 bool ImportInEveryWay(const Office& office, const std::string& file) {
-  const std::string name = Format("x1.%c%02d", FamilyFileLetter(office.Type()), office.Year() % 100);
+  const std::string name =
+      Format("x1.%c%02d", FamilyFileLetter(office.Type()), office.Year() % 100);
   const std::string year = std::to_string(office.Year());
   const TempFolder& folder = office.Session().CurrentFolder();
   folder.Write(name, file);
   bool taken = false;
   for (const char* mode : {"addNoDup", "overwriteMustExist", "add", "overwriteOrAdd"})
     taken |= Call([&](char* response, unsigned size) {
-               return KVW1Z_ImportFamilyFile("1", "", "x", year.c_str(), mode, true, "AB", response, size);
+               return KVW1Z_ImportFamilyFile("1", "", "x", year.c_str(), mode, true, "AB", response,
+                                             size);
              }).result == KVW1Z_S_OK;
   Require(folder.Read(name) == file, "an import leaves its source as it is");
 

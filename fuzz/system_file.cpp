@@ -17,7 +17,7 @@
 namespace kvw1z::fuzz {
 namespace {
 
-constexpr SysFileSection kSections[] = {kSectionKeywords,  kSectionMessages,  kSectionCodeLists,
+constexpr SysFileSection kSections[] = {kSectionKeywords,    kSectionMessages,  kSectionCodeLists,
                                         kSectionCodeEntries, kSectionCodeTexts, kSectionAuxTable};
 
 std::string WithDamagedAttributes(std::string section, const Edits& edits) {
@@ -25,7 +25,8 @@ std::string WithDamagedAttributes(std::string section, const Edits& edits) {
   for (auto count = ReadInt<uint32_t>(section, 12); count > 0; --count, offset += sizeof(KwAttr)) {
     const std::string part = "keyword" + std::to_string(ReadInt<int16_t>(section, offset));
     if (edits.Touch(part))
-      edits.Apply(part, section.substr(offset, sizeof(KwAttr))).copy(&section[offset], sizeof(KwAttr));
+      edits.Apply(part, section.substr(offset, sizeof(KwAttr)))
+          .copy(&section[offset], sizeof(KwAttr));
   }
   return section;
 }
@@ -42,7 +43,8 @@ std::string DamagedFile(const std::string& name, const Edits& edits) {
 }
 
 std::string WithDamagedContent(std::string file, const Edits& edits) {
-  const std::string content = edits.Apply("content", file.substr(kSysFileTag.size() + sizeof(uint32_t)));
+  const std::string content =
+      edits.Apply("content", file.substr(kSysFileTag.size() + sizeof(uint32_t)));
   file = kSysFileTag;
   AppendInt(file, Crc32(content));
   return file + content;
@@ -55,7 +57,8 @@ void StartOnDamagedFiles(const Office& office, const Edits& edits) {
   const TempFolder& folder = office.Session().CurrentFolder();
   folder.Write(keywords, WithDamagedContent(DamagedFile(keywords, edits), edits));
   folder.Write(messages, DamagedFile(messages, edits));
-  const KVW1Z_Init_t init{office.Session().DataFolder().Path().c_str(), office.Type(), office.Year()};
+  const KVW1Z_Init_t init{office.Session().DataFolder().Path().c_str(), office.Type(),
+                          office.Year()};
   Require(KVW1Z_init(&init) == 1, "the start-up does not throw");
 }
 
@@ -96,7 +99,8 @@ void Run(const Input& input) {
 Lines NewLines(Dice& dice, const Place& place) {
   if (dice.OneIn(20)) return {SomeEdit(dice, "content", 12)};
   if (dice.OneIn(3))
-    return {SomeEdit(dice, Format("section%d", dice.Pick(kSections)), dice.Pick({24, 1000, 100'000}))};
+    return {
+        SomeEdit(dice, Format("section%d", dice.Pick(kSections)), dice.Pick({24, 1000, 100'000}))};
   const Recs values = SomeValues(dice, place);
   Lines lines = AsEntries(dice, place, values);
   lines.push_back(SomeEdit(dice, Format("keyword%d", dice.Pick(values).kw), sizeof(KwAttr) - 1));

@@ -7,17 +7,41 @@
 namespace kvw1z::fuzz {
 namespace {
 
-constexpr const char* kEdgeNumbers[] = {
-    "0",     "-1",    "100",      "255",        "256",        "1000",        "9999",
-    "32767", "65536", "99999999", "2147483647", "4294967296", "-2147483648", "99999999999999999999"};
+constexpr const char* kEdgeNumbers[] = {"0",           "-1",
+                                        "100",         "255",
+                                        "256",         "1000",
+                                        "9999",        "32767",
+                                        "65536",       "99999999",
+                                        "2147483647",  "4294967296",
+                                        "-2147483648", "99999999999999999999"};
 
-constexpr const char* kTexts[] = {
-    "Tremblay",          "12 Main St Apt 4",  "4-100 rue du Château", "PO Box 12 Stn A", "RR 2",
-    "123456782RC0001",   "123456782RZ0001",   "123456782",            "1234567890IC0001", "NR",
-    "1141234562",        "T12345674",         "TS123456",             "ann@example.com", "a.pdf",
-    "90210-1234",        "130-692-544",       "K1A 0B1",              "(613) 555-0100",  "50%",
-    "1e308",             "ñ& 1",              "1ñ  text",             "û5",              "^0",
-    " ",                 ""};
+constexpr const char* kTexts[] = {"Tremblay",
+                                  "12 Main St Apt 4",
+                                  "4-100 rue du Château",
+                                  "PO Box 12 Stn A",
+                                  "RR 2",
+                                  "123456782RC0001",
+                                  "123456782RZ0001",
+                                  "123456782",
+                                  "1234567890IC0001",
+                                  "NR",
+                                  "1141234562",
+                                  "T12345674",
+                                  "TS123456",
+                                  "ann@example.com",
+                                  "a.pdf",
+                                  "90210-1234",
+                                  "130-692-544",
+                                  "K1A 0B1",
+                                  "(613) 555-0100",
+                                  "50%",
+                                  "1e308",
+                                  "ñ& 1",
+                                  "1ñ  text",
+                                  "û5",
+                                  "^0",
+                                  " ",
+                                  ""};
 
 std::string SomeCode(Dice& dice) { return std::to_string(dice.Low(1, dice.Pick({4, 30, 200}))); }
 
@@ -73,7 +97,8 @@ Recs SomeRow(Dice& dice, const Place& place, int kwIndex) {
   if (!attr.InGroup()) return SomeValue(dice, place, kwIndex);
   const KwRange group = place.keywords.GroupRange(kwIndex);
   const int sparseness = dice.Pick({1, 2, 5});
-  Recs recs = {{attr.HasStorage() ? kCtlGroupStart : kCtlLinkedStart, Format("%d", attr.GroupId())}};
+  Recs recs = {
+      {attr.HasStorage() ? kCtlGroupStart : kCtlLinkedStart, Format("%d", attr.GroupId())}};
   for (int index = group.first; index <= group.last; ++index) {
     if (index != group.first && index != kwIndex && !dice.OneIn(sparseness)) continue;
     do recs += SomeValue(dice, place, index);

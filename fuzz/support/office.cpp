@@ -80,7 +80,9 @@ std::string Office::FamilyPath() const { return g_pCKVFileDir->FamilyPath(1, yea
 
 std::string Office::FamilyBytes() const { return ReadFile(FamilyPath()).bytes; }
 
-void Office::PutFamily(std::string_view bytes) const { session_.DataFolder().Write(FamilyPath(), bytes); }
+void Office::PutFamily(std::string_view bytes) const {
+  session_.DataFolder().Write(FamilyPath(), bytes);
+}
 
 Reply Office::Read(const std::string& client, const std::string& request) const {
   return Call([&](char* response, unsigned size) {
