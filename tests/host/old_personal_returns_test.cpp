@@ -58,6 +58,12 @@ TEST_F(OldPersonalReturn, DoesNotDependOnTheClientBefore) {
   EXPECT_THAT(TextsOf(client_, "13367"), ElementsAre("1"));
 }
 
+TEST_F(OldPersonalReturn, GoesByTheProvinceOfTheHeader) {
+  Store(client_, Kw("PROVINCE", "8") + Kw("12002", "23"));
+  LoadAndSave(client_);
+  EXPECT_EQ(TextOf(client_, "12002"), "17");
+}
+
 TEST_F(OldPersonalReturn, RowsWhoseMarksTheReaderHidesStayApart) {
   Store(client_, Insert("12070", "1") + Kw("12071", "2020") + Insert("12070", "2") +
                      Insert("12070", "3") + Kw("12071", "2022"));

@@ -98,7 +98,7 @@ Action CopyBehind(int kw) {
 
 Action WrapInLinkedGroup(int kw) {
   return OnCurrent([kw](BodyRec rec) {
-    rec.InsertBehind(LinkedGroup("", {{kw, rec.Text()}}));
+    rec.InsertBehind(LinkedGroup("", Recs{{kw, rec.Text()}} + ColumnsOf(rec).Take()));
     rec.Delete();
   });
 }

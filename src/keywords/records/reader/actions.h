@@ -33,7 +33,8 @@ inline constexpr int kSameKw = 0;
 // One after the other.
 Action Do(std::vector<Action> actions);
 
-// A deleted record is gone for the later rules too; a dropped one is only not handed out.
+// A deleted record is gone for the later rules too; a dropped one is only not handed out. Columns
+// that either leaves behind count for the keyword before it.
 Action Delete();
 Action Drop();
 Action DropWithColumns();
@@ -61,7 +62,8 @@ Action InsertBefore(Recs recs);
 Action InsertBehind(Recs recs);
 // The record's text is repeated behind it under that keyword.
 Action CopyBehind(int kw);
-// The record is deleted, and a linked group behind it has its text under that keyword.
+// The record is deleted, and a linked group behind it has its text under that keyword, and its
+// columns.
 Action WrapInLinkedGroup(int kw);
 
 // For the records ahead: pass RestOfGroup, RestOfInstance or another walk of walks.h.

@@ -87,8 +87,6 @@ class BodyRec {
   void Rewrite(int kw, std::string_view text) const;
   void SetText(std::string_view text) const { Rewrite(Kw(), text); }
   void AppendText(std::string_view text) const;
-  // Cuts the record out: the next one then stands in this place.
-  void Remove() const { ReplaceUpTo(Next(), {}); }
 
   // The new records begin in this place. Each gives the place behind them.
   BodyRec InsertBefore(const Recs& recs) const { return ReplaceUpTo(*this, recs); }

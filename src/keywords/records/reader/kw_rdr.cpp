@@ -42,10 +42,6 @@ void KwRdr::MoveRecToBucket(int bucketNo, Merge merge) {
   recFlags_ = {.movedTo = buckets_.AddRec(bucketNo, cursor_.Copy(), merge)};
 }
 
-bool KwRdr::RecIsDroppedOrMoved() const {
-  return recFlags_.dropped || recFlags_.columnsDropped || recFlags_.movedTo;
-}
-
 void KwRdr::OpenGroup() {
   groupId = cursor_.Value();
   groupFirstKw = cursor_.Next().Kw();

@@ -59,7 +59,6 @@ class KwRdr {
   // The columns of the current record, and a linked-group start behind it, follow it into the
   // bucket. A rule of the first pass must delete the record as well.
   void MoveRecToBucket(int bucketNo, Merge merge = Merge::kNever);
-  bool RecIsDroppedOrMoved() const;
 
   // All that follows the current record in its table group; from BeginGroup, the whole group.
   // Control records other than the group's own, columns and linked-group starts still come.

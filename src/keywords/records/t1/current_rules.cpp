@@ -17,8 +17,7 @@
 namespace kvw1z {
 namespace {
 
-constexpr Codes kQuebec = 1;
-constexpr Codes kOutsideQuebec = {UpTo(0), From(2)};
+constexpr Codes kOutsideQuebec = {Before(kProvinceQuebec), From(kProvinceQuebec + 1)};
 
 Action InProvince(const Codes& provinces, Action action) {
   return [=](KwRdr& reader) {
@@ -92,7 +91,7 @@ const RuleTable<KwRdrT1> kRules = {
 
     // The rows of 12002.
     {12002, {.years = From(2011)}, InProvince(8, MapValue({{23, 17}, {24, 18}}))},
-    {12004, {.years = 2003, .record = UpTo(1702), .companion = 5}, Drop()},
+    {12004, {.years = 2003, .record = UpTo(1702), .companion = 5}, DropWithColumns()},
     {12727, {.years = 2003, .record = UpTo(1702)},
      MapCompanion({{56, 4}, {57, 4}, {58, 11}, {59, 11}})},
     {{12004, 12727}, {.years = From(2024), .changedIn = 3801}, MoveDetailToLinkedGroup},
@@ -167,9 +166,9 @@ const RuleTable<KwRdrT1> kRules = {
     {14143, {.record = UpTo(1419), .program = From(1400)}, RerouteRowOf14143},
     {14143, {.otherwise = true, .years = From(2008), .record = UpTo(2133), .program = From(2133)},
      PlaceAmounts14567},
-    {14148, {.record = UpTo(1620)}, IfNextIs(kCtlColumnBase + 6, DeleteNext)},
+    {14148, {.record = UpTo(1620)}, IfNextIs(kColumn6, DeleteNext)},
     {14396, {.years = From(2004), .record = UpTo(1820)}, CarryRestOf14453},
-    {14591, {.years = From(2004), .record = UpTo(1820), .groupValue = 6}, Drop()},
+    {14591, {.years = From(2004), .record = UpTo(1820), .groupValue = 6}, DropWithColumns()},
 
     // Columns that have become keywords.
     {12478, {.changedIn = 1301}, TurnColumnInto(14217)},
@@ -178,7 +177,7 @@ const RuleTable<KwRdrT1> kRules = {
     {13706, {.years = From(2004), .changedIn = 1736}, TurnColumnInto(14589)},
     {13979, {.years = From(2006), .record = UpTo(2001), .program = From(1936)}, Derive14910},
     {14032, {.years = From(2006), .record = UpTo(2001), .program = From(1936)},
-     InProvince(kQuebec, Derive14902)},
+     InProvince(kProvinceQuebec, Derive14902)},
     {kw::EmploymentIncome, {.changedIn = 1312}, TurnColumnInto(kw::QuebecEarnings)},
 
     // Codes.
@@ -192,7 +191,8 @@ const RuleTable<KwRdrT1> kRules = {
     {14246, {.years = 2004}, MapValue({{19, 12}, {20, 13}})},
     {{14270, 14360}, {.years = From(2003), .record = UpTo(1622)},
      MapCompanion({{16, 1999}, {17, 2000}, {18, 2001}, {19, 2002}})},
-    {14275, {.years = 2016, .record = UpTo(2922), .program = From(3005)}, MapCompanion({{2015, 32}})},
+    {14275, {.years = 2016, .record = UpTo(2922), .program = From(3005)},
+     MapCompanion({{2015, 32}})},
     {14356, {.years = From(2004), .changedIn = 1726},
      MapValue({{231000, 236000}, {231210, 236110}, {231300, 237000}, {232000, 238990},
                {232110, 238910}, {232200, 238100}, {232300, 238190}, {232310, 238140},
@@ -212,9 +212,9 @@ const RuleTable<KwRdrT1> kRules = {
     {15053, {.years = From(2004), .record = UpTo(1735)}, PutDateBeforeText(15053)},
 
     // What is no longer kept.
-    {10003, {}, Drop()},
-    {12778, {.years = From(2010), .record = UpTo(2400)}, Drop()},
-    {12778, {.years = 2011, .record = UpTo(2414)}, Drop()},
+    {10003, {}, DropWithColumns()},
+    {12778, {.years = From(2010), .record = UpTo(2400)}, DropWithColumns()},
+    {12778, {.years = 2011, .record = UpTo(2414)}, DropWithColumns()},
     {14150, {.changedIn = 1512}, Do({SetText("2"), JoinRowsOf14150})},
     {14170, {.record = UpTo(2319), .program = From(2200)}, LimitRowsOf14170},
     {{14171, 14172, 14173}, {.record = UpTo(2319), .program = From(2200)}, RemoveRepeatsIn14170},

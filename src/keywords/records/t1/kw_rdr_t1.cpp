@@ -5,6 +5,7 @@
 #include "keywords/records/t1/carried_amounts.h"
 #include "keywords/records/t1/moved_rows.h"
 #include "keywords/records/t1/t1_actions.h"
+#include "keywords/store/queries.h"
 
 namespace kvw1z {
 namespace {
@@ -67,7 +68,10 @@ Recs MakeT1BucketHeader(int number) {
 
 }  // namespace
 
-KwRdrT1::KwRdrT1(const KwRdrInput& input) : KwRdr(input, MakeT1BucketHeader) {}
+// The header's province counts unless the body has one of its own.
+KwRdrT1::KwRdrT1(const KwRdrInput& input) : KwRdr(input, MakeT1BucketHeader) {
+  option = KwNumber(kw::Province);
+}
 
 void KwRdrT1::PreScanRec() { kFacts.Apply(*this); }
 

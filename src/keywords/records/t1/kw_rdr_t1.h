@@ -8,6 +8,9 @@
 
 namespace kvw1z {
 
+inline constexpr int kProvinceQuebec = 1;
+inline constexpr int kColumn6 = kCtlColumnBase + 6;
+
 // What the first pass finds of the amounts that change their table: cents, by year.
 struct CarriedAmounts {
   struct WithColumn {

@@ -7,7 +7,6 @@
 namespace kvw1z {
 namespace {
 
-constexpr int kNoKeyword = 0;  // the load passes it by
 constexpr Codes kCodesOfType21 = {Between(8, 10)};
 
 Action BecomeSlip(int type) { return Become(kw::InvestmentSlip, std::to_string(type)); }
@@ -28,8 +27,14 @@ Action RecodeAs(int kw) {
 
 Action MoveAmountByCompanion(NumberMap kws) {
   return [kws = std::move(kws)](KwRdr& reader) {
-    if (const auto kw = kws.Find(reader.Current().CompanionCode())) KeepAmount (*kw)(reader);
+    const std::optional<int> kw = kws.Find(reader.Current().CompanionCode());
+    if (kw) KeepAmount(kw.value())(reader);
   };
+}
+
+// The amount keeps its keyword, so each later load brings it here again.
+void GiveCode0Once(KwRdr& reader) {
+  if (reader.Current().Companion().empty()) AppendCode(0)(reader);
 }
 
 void Negate(KwRdr& reader) { reader.Current().SetText('-' + reader.Current().Text()); }
@@ -95,7 +100,7 @@ const RuleTable<KwRdrT1> kRules = {
     {13025, {.groupValue = 3}, AppendCode(1, 12432)},
     {13025, {.groupValue = {5, 6}}, AppendGroupValue(13202)},
     {13031, {.groupValue = {Between(1, 4)}}, AppendGroupValue(13205)},
-    {{12977, 12983, 12989, 12995, 13013, 13025, 13031}, {.otherwise = true}, Renumber(kNoKeyword)},
+    {{12977, 12983, 12989, 12995, 13013, 13025, 13031}, {.otherwise = true}, DropWithColumns()},
 
     {13001, {.groupValue = {1, 6, 14, 17}}, AppendCode(1, 13214)},
     {13001, {.groupValue = {3, 4, 7}}, AppendGroupValue(13214)},
@@ -107,22 +112,24 @@ const RuleTable<KwRdrT1> kRules = {
     {13007, {.groupValue = {5, 6, 8, 9}}, AppendGroupValue(13211)},
     {13007, {.groupValue = {2, 10}}, AppendGroupValue(13212)},
     {13007, {.groupValue = 13}, Do({Negate, AppendCode(9, 12432)})},
-    {{13001, 13007}, {.otherwise = true}, AppendCode(0)},
+    {{13001, 13007}, {.otherwise = true}, GiveCode0Once},
 
     // Amounts that go by their own code.
     {12477, {}, RecodeAs(13905)},
     {12496, {}, RecodeAs(13920)},
     {12514, {.companion = {3, 4}}, Renumber(13207)},
-    {12514, {.otherwise = true}, Drop()},
+    {12514, {.otherwise = true}, DropWithColumns()},
     {{12756, 12758, 12841}, {.companion = 1}, MoveToBucket(3, Merge::kByCode)},
     {{12756, 12758, 12841}, {.companion = 2}, MoveToBucket(4, Merge::kByCode)},
     {{12756, 12758, 12841}, {.companion = 3}, MoveToBucket(5, Merge::kByCode)},
     {{12756, 12758, 12841}, {.otherwise = true}, MoveToBucket(6)},
     {13086, {.years = From(2017), .record = UpTo(310), .program = From(3031)},
-     MoveAmountByCompanion({{1, 16244}, {2, 16245}, {4, 16246}, {5, 16247}, {7, 16250}, {10, 16249}})},
+     MoveAmountByCompanion({{1, 16244}, {2, 16245}, {4, 16246}, {5, 16247}, {7, 16250},
+                            {10, 16249}})},
     {13360, {.companion = 2}, SetCompanion(17, 12432)},
     {13360, {.otherwise = true}, SetCompanion(23, 12432)},
-    {14413, {.years = From(2017), .changedIn = 3111}, MoveAmountByCompanion({{1, 16251}, {2, 16252}})},
+    {14413, {.years = From(2017), .changedIn = 3111},
+     MoveAmountByCompanion({{1, 16251}, {2, 16252}})},
 
     // The rest.
     {12465, {}, AppendCode(5, 13905)},

@@ -87,7 +87,7 @@ void RenumberRetiredKeyword(KwRdrT1& reader) {
   else if (coded != std::end(kCodedSuccessors))
     AppendCode(coded->code, coded->kw)(reader);
   else if (const std::optional<int> owner = kColumnOwners.Find(oldKw))
-    TurnIntoColumn (*owner)(reader);
+    TurnIntoColumn(owner.value())(reader);
 }
 
 }  // namespace kvw1z

@@ -120,7 +120,7 @@ const RuleTable<KwRdrT1> kRules = {
     {{12071, 12339}, {}, RememberYearBase},
     {12636, {}, RememberYear12636},
     {17048, {}, RememberYear17048},
-    {{10003, 12070, 12071, 12198, 12245, 12339, 12764, 12929, 12969, 14045}, {}, Drop()},
+    {{10003, 12070, 12071, 12198, 12245, 12339, 12764, 12929, 12969, 14045}, {}, DropWithColumns()},
     {{12636, 14473, 17048}, {}, Delete()},
 
     // Amounts that take such a year.

@@ -10,8 +10,6 @@
 namespace kvw1z {
 namespace {
 
-constexpr int kQuebec = 1;
-
 struct YearRow {
   int code;
   int year;  // 0 when the row has none
@@ -110,12 +108,12 @@ void RerouteRowOf14143(KwRdrT1& reader) {
 
 // Without these columns, the amount stands for column 1 as well in Quebec.
 void RerouteColumnsTo14590(KwRdrT1& reader) {
-  constexpr int kColumn6 = kCtlColumnBase + 6;
   const BodyRec amount = reader.Current();
   const Recs columns = ColumnsOf(amount).Copy({kColumn1, kColumn6});
   KwRdrBucketTbl& buckets = reader.Buckets();
   buckets.AddRec(53, {14591, amount.Text()});
-  if (columns.empty() && reader.option == kQuebec) buckets.AddRec(54, {14591, amount.Text()});
+  if (columns.empty() && reader.option == kProvinceQuebec)
+    buckets.AddRec(54, {14591, amount.Text()});
   for (const Rec& column : columns) {
     const std::string text = WithCodeBehindNumber(column.text, amount.CompanionCode());
     column.kw == kColumn1 ? buckets.AddRec(54, {14591, text}) : buckets.AddRec(55, {14592, text});

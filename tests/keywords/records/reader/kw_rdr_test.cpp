@@ -137,7 +137,7 @@ TEST(KwRdr, AnyBytesAreReadToAnEnd) {
       {2, {}, MoveToBucket(3, Merge::kByCode)},
       {3, {}, TurnIntoColumn(1)},
       {4, {}, WrapInLinkedGroup(1)},
-      {5, {}, [](KwRdr& r) { r.Current().Start().Remove(); }},
+      {5, {}, [](KwRdr& r) { r.Current().Start().ReplaceUpTo(r.Current(), {}); }},
   };
   const std::string pieces[] = {"\1\0"s, "\2\0"s, "\3\0"s, "\4\0"s,    "\5\0"s,    "\0"s,     "\0"s,
                                 "1e308", " 7",    "\xF1&", "\x0E\x27", "\x0F\x27", "\xDF\x26"};
