@@ -3,6 +3,7 @@
 #include <set>
 
 #include "checks/base/vocabulary.h"
+#include "checks/shared/filing_rows.h"
 
 namespace kvw1z {
 namespace {
@@ -20,10 +21,8 @@ std::string_view DayAndMonth(std::string_view date) {
 }
 
 std::string_view OwnBusinessNumber() {
-  for (const KwDataItem& jurisdiction : ValuesWithCode(kw::Jurisdiction, 1))
-    if (const Row row(jurisdiction); row.Has(kw::BusinessNumber))
-      return row.Text(kw::BusinessNumber);
-  return {};
+  const Selection numbers = FederalBusinessNumbers();
+  return numbers.empty() ? std::string_view() : numbers.front().get().value;
 }
 
 }  // namespace

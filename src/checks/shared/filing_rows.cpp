@@ -14,6 +14,14 @@ void CheckNumberInRow(Chk& chk, Row row, const NumberRule& rule, FindingPlace pl
 
 }  // namespace
 
+Selection FederalBusinessNumbers() {
+  Selection numbers;
+  for (const KwDataItem& federal : ValuesWithCode(kw::Jurisdiction, kFederal))
+    if (const KwDataItem* number = Row(federal).First(kw::BusinessNumber))
+      numbers.emplace_back(*number);
+  return numbers;
+}
+
 void CheckJurisdictionNumbers(Chk& chk, std::span<const JurisdictionNumber> numbers) {
   for (const KwDataItem& head : Values(kw::Jurisdiction))
     for (const auto& [jurisdiction, rule, place] : numbers)

@@ -11,6 +11,9 @@ namespace kvw1z {
 inline constexpr int kFederal = 1;
 inline constexpr int kQuebec = 2;
 
+// The first business number of each federal row.
+Selection FederalBusinessNumbers();
+
 // Where a finding about a row's number goes: to its keyword in that row, or to the value itself.
 enum class FindingPlace { kRow, kValue };
 

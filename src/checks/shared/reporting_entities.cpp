@@ -1,6 +1,5 @@
 #include "checks/shared/reporting_entities.h"
 
-#include "checks/shared/filing_rows.h"
 #include "checks/shared/repeats.h"
 
 namespace kvw1z {
@@ -76,12 +75,13 @@ struct NumberedKeys {
   std::pair<std::string, std::string> keys;
 };
 
+// Only the main column counts: the combinations of all columns would run into millions.
 std::vector<NumberedKeys> AllNumberedKeys(std::span<const EntityTriple> triples) {
   std::vector<NumberedKeys> all;
   for (const EntityTriple& triple : triples)
-    for (const KwDataItem& first : Values(triple.firstKey))
-      for (const KwDataItem& second : Instance(first).Values(triple.secondKey))
-        for (const KwDataItem& number : Instance(first).Values(triple.number))
+    for (const KwDataItem& first : InMainColumn(Values(triple.firstKey)))
+      for (const KwDataItem& second : InMainColumn(Instance(first).Values(triple.secondKey)))
+        for (const KwDataItem& number : InMainColumn(Instance(first).Values(triple.number)))
           all.push_back({number, number.Number(), {UpperText(first), UpperText(second)}});
   return all;
 }
@@ -121,14 +121,6 @@ void CheckEntities(Chk& chk, const EntityKeywords& keywords, const Selection& fi
   RequireDetails(chk, keywords);
   CheckNumbersOfKeys(chk, keywords.triples);
   RequireAnEntity(chk, keywords);
-}
-
-Selection FederalBusinessNumbers() {
-  Selection numbers;
-  for (const KwDataItem& federal : ValuesWithCode(kw::Jurisdiction, kFederal))
-    if (const KwDataItem* number = Row(federal).First(kw::BusinessNumber))
-      numbers.emplace_back(*number);
-  return numbers;
 }
 
 }  // namespace kvw1z

@@ -47,7 +47,4 @@ struct EntityKeywords {
 // From 2021. `filerNumbers` identify the filer of the return.
 void CheckEntities(Chk& chk, const EntityKeywords& keywords, const Selection& filerNumbers);
 
-// The business numbers in the federal rows of a corporation or partnership.
-Selection FederalBusinessNumbers();
-
 }  // namespace kvw1z

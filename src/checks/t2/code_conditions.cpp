@@ -1,6 +1,7 @@
 // Codes that need, or rule out, something elsewhere in the return.
 #include "checks/base/vocabulary.h"
 #include "checks/shared/codes_20340.h"
+#include "checks/shared/filing_rows.h"
 #include "checks/shared/rows_20170.h"
 #include "checks/t2/chk_t2.h"
 
@@ -24,12 +25,12 @@ const KwDataItem* FindEitherCode(int kwNo, int preferred, int other) {
 }
 
 // The value of 21609 that calls for the previous year's 20677. From 2015, codes 4 and 1 do so only
-// when jurisdiction 1 lacks code 1 of 20507.
+// when the federal row lacks code 1 of 20507.
 const KwDataItem* FindCauseOf20677() {
   if (g_TaxYear < 2015) return FindEitherCode(21609, 1, 2);
   if (const KwDataItem* cause = KwFindCode(21609, 2)) return cause;
-  const KwDataItem* jurisdiction = KwFindCode(kw::Jurisdiction, 1);
-  if (!jurisdiction || Row(*jurisdiction).HasCode(20507, 1)) return nullptr;
+  const KwDataItem* federal = KwFindCode(kw::Jurisdiction, kFederal);
+  if (!federal || Row(*federal).HasCode(20507, 1)) return nullptr;
   return FindEitherCode(21609, 4, 1);
 }
 

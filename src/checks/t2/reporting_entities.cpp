@@ -1,5 +1,6 @@
 #include "checks/shared/reporting_entities.h"
 
+#include "checks/shared/filing_rows.h"
 #include "checks/shared/pair_rules.h"
 #include "checks/t2/chk_t2.h"
 

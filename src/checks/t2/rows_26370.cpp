@@ -19,8 +19,7 @@ void Require28158With28521(Chk& chk, const Row& row) {
 void Require28995Or28994(Chk& chk, const Row& row) {
   for (const KwDataItem& entity : row.ValuesWithCode(28522, {Between(4, 7)}))
     if (!Instance(entity).HasAny({28995, 28994}))
-      chk.PostKwAtNode(kError5, 28995, entity, kMsgRequired,
-                       InLanguage(" or ", " ou ") + NameOf(28994));
+      chk.PostKwAtNode(kError5, 28995, entity, kMsgRequired, OrNames({28994}));
 }
 
 void CheckRowOfEntities(Chk& chk, const KwDataItem& head) {

@@ -3,13 +3,10 @@
 #include "checks/t2/chk_t2.h"
 #include "checks/t3/chk_t3.h"
 #include "checks/t5013/chk_t5013.h"
-#include "sdk/session/session.h"
 #include "support/check_fixture.h"
 
 namespace kvw1z {
 namespace {
-
-void SpeakFrench() { g_Language = LanguageCode::kFrench; }
 
 // clang-format off
 TEST(ReportingEntities, EachReturnTypeHasItsCodesThatNeedStatus60) {
@@ -56,6 +53,9 @@ TEST(ReportingEntities, KeysAndNumbersGoTogether) {
     {"both different", 2024, entity("c", "6"), {}},
     {"other number", 2024, entity("B", "6"), {{255, kWarning6, At(28971)}, {255, kWarning6, At(29006)}}},
     {"other keys", 2024, entity("c", "5"), {{268, kWarning6, At(28971)}, {268, kWarning6, At(29006)}}},
+    {"columns take no part", 2024,
+     {{20120, "7"}, {26370, "3"}, {28522, "1"}, {30713, "a"}, {"30713:6", "x"}, {28972, "b"}, {"28972:6", "x"},
+      {28971, "5"}, {"28971:6", "6"}, {26390, "a"}, {29005, "b"}, {29006, "5"}}, {}},
     {"two entities", 2024,
      {{26370, "3"}, {28522, "1"}, {30715, "a"}, {28983, "b"}, {28984, "1"},
       New(28522, "2"), {30715, "c"}, {28983, "b"}, {28984, "1"}},
@@ -69,7 +69,7 @@ TEST(ReportingEntities, RowsNeedAnEntityAndAnswersTheirDetails) {
     {"the first row only", 2021, {{26370, "2"}, New(26370, "8"), New(26370, "1")},
      {{851, kWarning2, At(26370, 2), "KW28965 for Reporting entity in KW28522"}}},
     {"in French", 2024, {{26370, "5"}},
-     {{851, kWarning2, At(26370), "KW28965 pour D\351clarant dans KW28522"}}, SpeakFrench},
+     {{851, kWarning2, At(26370), "KW28965 pour D\351clarant dans KW28522"}}, UseFrench},
     {"details", 2024, {{26370, "1"}, {28522, "1"}, {28965, "x"}, {29014, "1"}, {29009, "x"}, {29014, "1"}, {29015, "x"}},
      {{851, kError5, At(29016, 2)}, {851, kError5, At(29019, 2)}}},
   });
@@ -78,7 +78,7 @@ TEST(ReportingEntities, RowsNeedAnEntityAndAnswersTheirDetails) {
 TEST(ReportingEntities, OfATrust) {
   ExpectFindings(&ChkT3::CheckReportingEntities, {
     {"the filer's", 2021, {{30011, "T1"}, {30076, "3"}, {31199, "x"}, {31161, "T1"}, {31164, "t1"}, {31353, "T1"}},
-     {{248, kError5, At(31164), " et TRUST-NUMBER"}, {248, kError5, At(31353), " et TRUST-NUMBER"}}, SpeakFrench},
+     {{248, kError5, At(31164), " et TRUST-NUMBER"}, {248, kError5, At(31353), " et TRUST-NUMBER"}}, UseFrench},
     {"repeats", 2024,
      {{31194, "a"}, New(31194, "a"), {30076, "3"}, {30710, "10"}, {31351, "a"}, {30713, "a"}, {31198, "1"},
       New(30710, "10"), {31351, "a"}, {30713, "a"}, {31198, "1"}},
@@ -95,15 +95,16 @@ TEST(ReportingEntities, OfATrust) {
 TEST(ReportingEntities, OfAPartnership) {
   ExpectFindings(&ChkT5013::CheckReportingEntities, {
     {"the filer's", 2021,
-     {{20120, "1"}, {20030, "1RZ1"}, {26370, "3"}, {28522, "1"}, {29352, "1RZ1"}, {29353, "1RZ1"}},
-     {{256, kError5, At(29353), " and BUSINESS-NUMBER"}}},
+     {{20120, "1"}, {20030, "1RZ1"}, {26370, "3"}, {28522, "1"}, {29352, "1RZ1"}, {29353, "1RZ1"},
+      {29404, "x"}, {29420, "1RZ1"}, {29422, "1RZ1"}},
+     {{256, kError5, At(29353), " and BUSINESS-NUMBER"}, {248, kError5, At(29422, 2), " and BUSINESS-NUMBER"}}},
     {"repeats", 2024, {{26370, "3"}, {28522, "1"}, {29352, "a"}, {29421, "b"}, {29404, "x"}, {29352, "a"}, {29421, "b"}},
      {{273, kError5, At(29352)}, {273, kError5, At(29352, 2)}, {248, kError5, At(29421)}, {256, kError5, At(29421, 2)}}},
     {"details and numbers", 2024,
      {{26370, "5"}, {29404, "x"}, {29377, "1"}, {29423, "a"}, {29364, "b"}, {29372, "1"},
       {26390, "c"}, {29373, "b"}, {29376, "1"}},
      {{851, kError5, At(29378)}, {851, kError5, At(29403)}, {851, kError5, At(29381)}, {268, kWarning6, At(29372)},
-      {268, kWarning6, At(29376)}, {851, kWarning2, At(26370), "KW29428 dans KW28522"}}, SpeakFrench},
+      {268, kWarning6, At(29376)}, {851, kWarning2, At(26370), "KW29428 dans KW28522"}}, UseFrench},
   });
 }
 // clang-format on

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "checks/t2/chk_t2.h"
-#include "sdk/session/session.h"
 #include "support/check_fixture.h"
 
 namespace kvw1z {
@@ -33,8 +32,7 @@ TEST(T2Rows26370, OneEntryCallsForAnother) {
     {"for code 5 only", 2024, {{26370, "1"}, {28158, "x"}}, {noStatus}},
     {"entities", 2024, {{26370, "1"}, {28522, "4"}, {28994, "x"}, New(28522, "7"), New(28522, "8")},
      {{851, kError5, At(28995, 1, 2), " or KW28994"}, noStatus}},
-    {"in French", 2024, {{26370, "1"}, {28522, "4"}}, {{851, kError5, At(28995), " ou KW28994"}, noStatus},
-     [] { g_Language = LanguageCode::kFrench; }},
+    {"in French", 2024, {{26370, "1"}, {28522, "4"}}, {{851, kError5, At(28995), " ou KW28994"}, noStatus}, UseFrench},
   });
 }
 
