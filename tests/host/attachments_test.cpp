@@ -45,8 +45,10 @@ TEST_F(AttachmentsTest, NoPathLeadsOutOfTheFolder) {
   std::filesystem::create_symlink(victim, data_.Path(InFolder("link")));
   std::filesystem::create_symlink(data_.Path("new"), data_.Path(InFolder("dangling")));
   std::filesystem::create_directory_symlink(data_.Path(), data_.Path(InFolder("out")));
-  std::vector<std::string> names = {victim, "C:victim", "../victim", data_.Path("T1/2024/Attachments2/new")};
-  for (const char* name : {"../../../victim", "..\\..\\..\\new", "link", "dangling", "out/new", "..", "sub", ""})
+  std::vector<std::string> names = {victim, "C:victim", "../victim",
+                                    data_.Path("T1/2024/Attachments2/new")};
+  for (const char* name :
+       {"../../../victim", "..\\..\\..\\new", "link", "dangling", "out/new", "..", "sub", ""})
     names.push_back(data_.Path(InFolder(name)));
 
   for (const std::string& name : names)
@@ -75,7 +77,8 @@ TEST_F(AttachmentsTest, AFailedUpdatePutsAReplacedFileBack) {
   const std::string path = data_.Write(InFolder("slip.pdf"), "old");
   std::string tooMuch;
   for (int i = 0; i < 200; ++i) tooMuch += Insert("12212", std::string(200, 'x'));
-  EXPECT_EQ(Update(client_, tooMuch, Attachment(path, "15048", "TWFu")).result, KVW1Z_E_FAMILY_DATA);
+  EXPECT_EQ(Update(client_, tooMuch, Attachment(path, "15048", "TWFu")).result,
+            KVW1Z_E_FAMILY_DATA);
   EXPECT_EQ(data_.Read(InFolder("slip.pdf")), "old");
 }
 

@@ -94,7 +94,8 @@ LoadResult LoadMemberKwData(CFamFile& family, int memberId, int plan) {
                             YearRecHeader::Read(ownYearRec)};
   FillClientCtx(family, *member, plan, loaded);
   if (plan == 0)
-    if (RecordOutcome rolled = RollForward(family, *member); !rolled) return {std::move(rolled), {}};
+    if (RecordOutcome rolled = RollForward(family, *member); !rolled)
+      return {std::move(rolled), {}};
 
   LoadPermHeaderKws(loaded.permHeader);
   if (!LoadBodies(member->GetPermRec(), member->GetRec(kRecYear, plan)))

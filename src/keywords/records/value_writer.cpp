@@ -100,7 +100,8 @@ void ValueWriter::WriteValues(BodyWriter& body, ValueList values) {
   const KwDataItem* lastWritten = nullptr;
   for (const KwDataItem& item : values) {
     if (!MustWrite(item)) continue;
-    const bool needsOpening = item.column != 0 && !(lastWritten && InSameSubRow(*lastWritten, item));
+    const bool needsOpening =
+        item.column != 0 && !(lastWritten && InSameSubRow(*lastWritten, item));
     if (needsOpening) body.Append(item.KwNo());
     if (LinkOf(item.kwIndex)) linkingValues_ += needsOpening ? 2 : 1;
     WriteValue(body, item, QueryPlaceOf(item, values));

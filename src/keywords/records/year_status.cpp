@@ -146,8 +146,9 @@ uint32_t RebuildYearStatus(const LoadedMember& loaded) {
 uint32_t FamilyCalcBits() { return Bits(3, 6, 7, 25) | (IsT2OrT5013() ? 0 : Bits(4, 5)); }
 
 bool HasStatusCode(int code) {
-  return std::ranges::any_of(Values(kw::ReturnStatus),
-                             [&](const KwDataItem& item) { return item.CompanionNumber() == code; });
+  return std::ranges::any_of(Values(kw::ReturnStatus), [&](const KwDataItem& item) {
+    return item.CompanionNumber() == code;
+  });
 }
 
 }  // namespace kvw1z

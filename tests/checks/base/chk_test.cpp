@@ -15,9 +15,17 @@ TEST(Chk, AMarkedValueWaivesOnlyWarnings) {
   const auto postEveryType = [](Chk& chk) {
     for (int type = 0; type <= 12; ++type) chk.PostKw(ChkPostType{type}, 107, 722);
   };
-  ExpectFindingsOf<ChkT1>(postEveryType, {{"marked", 2024, {{107, "1"}, Marked(At(107))},
-    {{722, kError1, At(107)}, {722, kNotice3, At(107)}, {722, kError5, At(107)}, {722, kNotice7, At(107)},
-     {722, kNotice8, At(107)}, {722, kNotice9, At(107)}, {722, kNotice10, At(107)}, {722, kNotice11, At(107)}}}});
+  ExpectFindingsOf<ChkT1>(postEveryType, {{"marked",
+                                           2024,
+                                           {{107, "1"}, Marked(At(107))},
+                                           {{722, kError1, At(107)},
+                                            {722, kNotice3, At(107)},
+                                            {722, kError5, At(107)},
+                                            {722, kNotice7, At(107)},
+                                            {722, kNotice8, At(107)},
+                                            {722, kNotice9, At(107)},
+                                            {722, kNotice10, At(107)},
+                                            {722, kNotice11, At(107)}}}});
 }
 
 TEST(Chk, AFullListKeepsItsFirstItems) {

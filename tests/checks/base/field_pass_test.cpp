@@ -22,29 +22,80 @@ constexpr char kForms[] = R"(
 )";
 
 TEST(FieldPass, TestsTheFormOfEachValue) {
-  ExpectFindingsOf<ChkT1>(&Chk::CheckAllFields, {
-    {"all sound", 2020, {{500, "3"}, {501, "29-02-2020"}, {502, "01-01-2021"}, {503, "-12 345.5"}, {504, "6135551234"},
-       {505, "12345"}, {506, "1234567890IC0001"}, {507, "abc"}, {508, "a@b.ca"}, {509, "5 why"}}, {}},
-    {"all unsound", 2020, {{500, "x"}, {501, "29-02-2019"}, {502, "01-01-2022"}, {503, "1,234"}, {504, "0135551234"},
-       {505, "1234"}, {506, "123456789RC0001"}, {507, "ab"}, {508, "a@b"}, Stored(At(509), "5")},
-     {{586, kError1, At(500)}, {204, kError1, At(501)}, {756, kWarning2, At(502)}, {22, kError1, At(503)},
-      {205, kWarning6, At(504)}, {947, kNotice7, At(505)}, {865, kWarning6, At(506)}, {771, kWarning6, At(507)},
-      {990, kWarning6, At(508)}, {1141, kWarning6, At(509)}}},
-    {"31 April", 2020, {{501, "31-04-2020"}}, {{204, kError1, At(501)}}},
-    {"month 13", 2020, {{501, "15-13-2020"}}, {{204, kError1, At(501)}}},
-  }, kForms);
-  ExpectFindingsOf<ChkT2>(&Chk::CheckAllFields, {
-    {"366 days after the period", 2022, {{20010, "31-12-2022"}, {502, "01-01-2024"}}, {}},
-    {"a day more", 2022, {{20010, "31-12-2022"}, {502, "02-01-2024"}}, {{756, kWarning2, At(502)}}},
-    {"marked telephone", 2022, {{20010, "31-12-2022"}, Stored(At(504), "(155) 555-1234"), Marked(At(504))}, {{205, kNotice3, At(504)}}},
-  }, kForms);
+  ExpectFindingsOf<ChkT1>(&Chk::CheckAllFields,
+                          {
+                              {"all sound",
+                               2020,
+                               {{500, "3"},
+                                {501, "29-02-2020"},
+                                {502, "01-01-2021"},
+                                {503, "-12 345.5"},
+                                {504, "6135551234"},
+                                {505, "12345"},
+                                {506, "1234567890IC0001"},
+                                {507, "abc"},
+                                {508, "a@b.ca"},
+                                {509, "5 why"}},
+                               {}},
+                              {"all unsound",
+                               2020,
+                               {{500, "x"},
+                                {501, "29-02-2019"},
+                                {502, "01-01-2022"},
+                                {503, "1,234"},
+                                {504, "0135551234"},
+                                {505, "1234"},
+                                {506, "123456789RC0001"},
+                                {507, "ab"},
+                                {508, "a@b"},
+                                Stored(At(509), "5")},
+                               {{586, kError1, At(500)},
+                                {204, kError1, At(501)},
+                                {756, kWarning2, At(502)},
+                                {22, kError1, At(503)},
+                                {205, kWarning6, At(504)},
+                                {947, kNotice7, At(505)},
+                                {865, kWarning6, At(506)},
+                                {771, kWarning6, At(507)},
+                                {990, kWarning6, At(508)},
+                                {1141, kWarning6, At(509)}}},
+                              {"31 April", 2020, {{501, "31-04-2020"}}, {{204, kError1, At(501)}}},
+                              {"month 13", 2020, {{501, "15-13-2020"}}, {{204, kError1, At(501)}}},
+                          },
+                          kForms);
+  ExpectFindingsOf<ChkT2>(
+      &Chk::CheckAllFields,
+      {
+          {"366 days after the period", 2022, {{20010, "31-12-2022"}, {502, "01-01-2024"}}, {}},
+          {"a day more",
+           2022,
+           {{20010, "31-12-2022"}, {502, "02-01-2024"}},
+           {{756, kWarning2, At(502)}}},
+          {"marked telephone",
+           2022,
+           {{20010, "31-12-2022"}, Stored(At(504), "(155) 555-1234"), Marked(At(504))},
+           {{205, kNotice3, At(504)}}},
+      },
+      kForms);
 }
 
 TEST(FieldPass, ReportsMissingKeywordsByTheirLevel) {
-  ExpectFindingsOf<ChkT2>(&Chk::CheckAllFields, {
-    {"missing", 2024, {}, {{851, kWarning6, At(500)}, {851, kError5, At(501)}, {850, kNotice7, At(502)}, {47, kNotice10, At(26901)}, {851, kError5, At(20500)}}},
-    {"blanks count; code 16 needs no 26901", 2024, {{500, "1"}, Stored(At(501), " "), {502, "1"}, {20500, "16"}}, {}},
-  }, "500 required=1\n501 required=2\n502 required=3\n26901\n20500 code");
+  ExpectFindingsOf<ChkT2>(&Chk::CheckAllFields,
+                          {
+                              {"missing",
+                               2024,
+                               {},
+                               {{851, kWarning6, At(500)},
+                                {851, kError5, At(501)},
+                                {850, kNotice7, At(502)},
+                                {47, kNotice10, At(26901)},
+                                {851, kError5, At(20500)}}},
+                              {"blanks count; code 16 needs no 26901",
+                               2024,
+                               {{500, "1"}, Stored(At(501), " "), {502, "1"}, {20500, "16"}},
+                               {}},
+                          },
+                          "500 required=1\n501 required=2\n502 required=3\n26901\n20500 code");
 }
 
 constexpr char kTable[] = R"(
@@ -64,21 +115,43 @@ constexpr char kTable[] = R"(
 )";
 
 TEST(FieldPass, TestsTheRowsOfTables) {
-  ExpectFindingsOf<ChkT1>(&Chk::CheckAllFields, {
-    {"required cell", 2024, {{510, "1"}, {511, "x"}, New(510, "2")}, {{851, kError5, At(511, 2)}}},
-    {"no head", 2024, {Stored(At(511), "x")}, {{449, kError1, At(510)}}},
-    {"required in each instance", 2024, {{510, "1"}, {511, "x"}, {512, "1"}, {521, "x"}, New(512, "2")}, {{851, kWarning6, At(521, 2)}}},
-    {"equal rows", 2024, {{510, "7"}, {511, "x"}, New(510, "7"), {511, "y"}}, {{207, kWarning2, At(510, 1)}}},
-  }, kTable);
+  ExpectFindingsOf<ChkT1>(&Chk::CheckAllFields,
+                          {
+                              {"required cell",
+                               2024,
+                               {{510, "1"}, {511, "x"}, New(510, "2")},
+                               {{851, kError5, At(511, 2)}}},
+                              {"no head", 2024, {Stored(At(511), "x")}, {{449, kError1, At(510)}}},
+                              {"required in each instance",
+                               2024,
+                               {{510, "1"}, {511, "x"}, {512, "1"}, {521, "x"}, New(512, "2")},
+                               {{851, kWarning6, At(521, 2)}}},
+                              {"equal rows",
+                               2024,
+                               {{510, "7"}, {511, "x"}, New(510, "7"), {511, "y"}},
+                               {{207, kWarning2, At(510, 1)}}},
+                          },
+                          kTable);
 }
 
 TEST(FieldPass, ReportsQueryMarksAndRepeatedCodes) {
-  ExpectFindingsOf<ChkT1>(&Chk::CheckQueryMarksAndDuplicateCodes, {
-    {"query mark on a marked value", 2024, {{510, "1"}, Queried(At(510)), Marked(At(510))}, {{138, kNotice11, At(510)}}},
-    {"once for each pair", 2024, {Stored(At(530, 1), "4"), Stored(At(530, 2), "4"), Stored(At(530, 3), "4")},
-      {{476, kError1, At(530, 2)}, {476, kError1, At(530, 3)}, {476, kError1, At(530, 3)}}},
-    {"within a row only", 2024, {Stored(At(513, 1, 1), "4"), Stored(At(513, 1, 2), "4"), Stored(At(513, 2), "4")}, {{475, kError1, At(513, 1, 2)}}},
-  }, kTable);
+  ExpectFindingsOf<ChkT1>(
+      &Chk::CheckQueryMarksAndDuplicateCodes,
+      {
+          {"query mark on a marked value",
+           2024,
+           {{510, "1"}, Queried(At(510)), Marked(At(510))},
+           {{138, kNotice11, At(510)}}},
+          {"once for each pair",
+           2024,
+           {Stored(At(530, 1), "4"), Stored(At(530, 2), "4"), Stored(At(530, 3), "4")},
+           {{476, kError1, At(530, 2)}, {476, kError1, At(530, 3)}, {476, kError1, At(530, 3)}}},
+          {"within a row only",
+           2024,
+           {Stored(At(513, 1, 1), "4"), Stored(At(513, 1, 2), "4"), Stored(At(513, 2), "4")},
+           {{475, kError1, At(513, 1, 2)}}},
+      },
+      kTable);
 }
 
 }  // namespace

@@ -44,7 +44,9 @@ TEST_F(ValueTable, KeepsValuesInOrderAndNewcomersLast) {
   EXPECT_EQ(Texts(Values(500)), "a;old;new;c;");
   EXPECT_EQ(KwNodeAtPos(PosOf(500, 2))->value, "old");
 
-  KwReplace(KwNewItem(PosOf(500, 2), "\xFB" "12"));
+  KwReplace(KwNewItem(PosOf(500, 2),
+                      "\xFB"
+                      "12"));
   EXPECT_EQ(Texts(Values(500)), "a;new;12;c;");
   EXPECT_TRUE(Values(500)[2].IsMarked());
 }

@@ -152,8 +152,8 @@ TEST_F(FamFile, RolesFollowTheHeadersButHeadAndSpouseStayUnique) {
     MemberRole stated;
     const char* roles;
   } steps[] = {
-      {1, ROLE_DEP_HH, "1H"},       {2, ROLE_HH, "1H2S"},       {3, ROLE_SPS, "1H2S3d"},
-      {3, ROLE_DEP_SPS, "1H2S3s"},  {2, ROLE_DEP_HH, "1H2d3s"}, {3, ROLE_SPS, "1H3S2d"},
+      {1, ROLE_DEP_HH, "1H"},      {2, ROLE_HH, "1H2S"},       {3, ROLE_SPS, "1H2S3d"},
+      {3, ROLE_DEP_SPS, "1H2S3s"}, {2, ROLE_DEP_HH, "1H2d3s"}, {3, ROLE_SPS, "1H3S2d"},
   };
   for (const auto& step : steps) {
     ChangeHeader(step.client, 2024, [&](PermRecHeader& header) { header.roleCode = step.stated; });
