@@ -65,5 +65,16 @@ TEST(NewCorporation, IsCompletedOnce) {
   ExpectSettled(corporation);
 }
 
+TEST(NewCorporation, TakesNothingThatTheNextLoadWouldLoseOrAddToItsName) {
+  const TestSession session(RT_T2, 2024);
+  const Client corporation = CreateClient();
+  Update(corporation, Kw("NAME", "Oak") + Kw("27362", "piece") + Kw("27363", "piece") +
+                          Kw("25100", "10") + Kw("22880", "Acme") + Kw("22890", "5"));
+
+  EXPECT_EQ(TextOf(corporation, "NAME"), "Oak");
+  EXPECT_EQ(TextOf(corporation, "25100"), "10");
+  ExpectSettled(corporation);
+}
+
 }  // namespace
 }  // namespace kvw1z::host

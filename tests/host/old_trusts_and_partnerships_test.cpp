@@ -34,16 +34,29 @@ TEST(OldTrust, KeepsEveryConvertedValue) {
   EXPECT_EQ(GetNextFreeRL16Number(), 2);
 }
 
+TEST(NewTrust, NumbersItsSlipOnce) {
+  const TestSession session(RT_T3, 2024);
+  const Client trust = CreateClient();
+  Store(trust, Kw("30138", "1") + Kw("30382", "2"));
+  LoadAndSave(trust);
+
+  EXPECT_EQ(TextOf(trust, "RL16-SLIP-NUMBER"), "000000011");
+  ExpectSettled(trust);
+  EXPECT_EQ(GetNextFreeRL16Number(), 2);
+}
+
 TEST(OldPartnership, NumbersItsSlipsOnce) {
   const TestSession session(RT_T5013, 2024);
   const Client partnership = CreateClient();
   PlantYearRecord(partnership, 2711,
-                  TableGroup("1", {{20120, "2"}}) + TableGroup("2", {{25100, "1"}}));
+                  TableGroup("1", {{20120, "2"}}) + TableGroup("2", {{25100, "1"}}) +
+                      TableGroup("3", {{29125, "1"}}));
   LoadAndSave(partnership);
 
   EXPECT_EQ(TextOf(partnership, "29161"), "000000011");
+  EXPECT_EQ(TextOf(partnership, "29160"), "000000022");
   ExpectSettled(partnership);
-  EXPECT_EQ(GetNextFreeRL15Number(), 2);
+  EXPECT_EQ(GetNextFreeRL15Number(), 3);
 }
 
 }  // namespace

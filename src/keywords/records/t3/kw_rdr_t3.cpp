@@ -1,11 +1,10 @@
 #include "keywords/records/t3/kw_rdr_t3.h"
 
-#include <cstdint>
-
 #include "keywords/dictionary/keyword_numbers.h"
 #include "keywords/records/reader/actions.h"
 #include "keywords/records/reader/groups.h"
 #include "keywords/records/reader/rule_table.h"
+#include "keywords/records/reader/sums.h"
 #include "keywords/records/reader/texts.h"
 #include "keywords/records/shared/slip_numbers.h"
 #include "keywords/records/shared/statement_rules.h"
@@ -62,28 +61,15 @@ void MakeCompanionTextOfCode1(KwRdr& reader) {
   rec.SetText(WithCompanion(rec.Text(), coded.substr(0, kMaxCodedText)));
 }
 
-// The whole dollars of the run's records with the partner code are added to the current one.
-// False when there are none.
-bool AbsorbPartners(BodyRec rec, int partnerCode, int code) {
-  int64_t sum = rec.Value();
-  bool absorbed = false;
-  for (BodyRec partner : RunBehind(rec)) {
-    if (partner.CompanionCode() != partnerCode) continue;
-    sum += partner.Value();
-    partner.Delete();
-    absorbed = true;
-  }
-  if (absorbed) rec.SetText(WithCodeBehind(std::to_string(sum), code));
-  return absorbed;
-}
-
-// Code 9 has gone into 14, and code 12 into 16.
+// Code 9 has gone into 14, and code 12 into 16. The whole dollars of the run's records with the
+// partner code are added to the current one.
 void MergeCodePartners(KwRdr& reader) {
   const BodyRec rec = reader.Current();
   const int oldCode = rec.CompanionCode();
   const int code = oldCode == 9 ? 14 : 16;
-  const bool absorbed = AbsorbPartners(rec, oldCode == code ? 12 : code, code);
-  if (!absorbed && oldCode != code) rec.SetText(WithCodeBehind(std::to_string(rec.Value()), code));
+  const RecSum partners = TakeSum(RunBehind(rec), rec.Kw(), oldCode == code ? 12 : code);
+  if (partners.count != 0 || oldCode != code)
+    rec.SetText(WithCodeBehind(std::to_string(rec.Value() + partners.value), code));
 }
 
 // The year codes changed in two rounds.
