@@ -57,6 +57,18 @@ TEST_F(T1Checks, ACorrectFamilyGetsNoDiagnostic) {
     EXPECT_THAT(DiagnosticsOf(member), IsEmpty()) << member.number;
 }
 
+TEST_F(T1Checks, TwoSlipsOfOneProvinceAreCheckedApart) {
+  const std::string province = Kw("EMPLOYMENT-PROVINCE", "6");
+  const std::string slips = Kw("EMPLOYMENT-INCOME", "52000") + province +
+                            Kw("EI-PREMIUMS", "863.20") + Kw("EMPLOYMENT-INCOME", "30000") +
+                            province + Kw("CPP-CONTRIBUTIONS", "1576.75");
+  for (const char* time : {"sent", "sent again"}) {
+    Store(head_, slips);
+    EXPECT_THAT(TextsOf(head_, "EMPLOYMENT-INCOME"), ElementsAre("52000", "30000")) << time;
+    EXPECT_THAT(MessagesOf(head_), ElementsAre(68, 70)) << time;
+  }
+}
+
 TEST_F(T1Checks, ASpouseIsComparedWithTheStoredHead) {
   Store(spouse_, Kw("SIN", "130692544") + Kw("STATUS", "1"));
   EXPECT_THAT(MessagesOf(spouse_), ElementsAre(182, 215));

@@ -33,6 +33,11 @@ auto InTaxYear(const Table& table) {
   return entries;
 }
 
+// The tolerances of the rules, and the least amount that counts.
+inline constexpr double kHalfCent = 0.005;
+inline constexpr double kCent = 0.01;
+inline constexpr double kDime = 0.1;
+
 // Sums compare as the decimal numbers that they stand for: 100.10 + 200.20 is 300.30, and no more.
 bool IsSameAmount(double a, double b);
 bool IsAbove(double amount, double limit);

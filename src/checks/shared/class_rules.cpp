@@ -85,7 +85,7 @@ void CheckSum21270(Chk& chk, const ClassRow& row) {
 
 void CheckCompanionOf21080(Chk& chk, const ClassRow& row) {
   const int needed = IsOneOf(row.head.Code(), {51, 52}) ? 21063 : 21060;
-  if (IsAbove(row.Sum(21080), 0.01)) chk.RequireInRow(kWarning2, row.head, needed, 877);
+  if (IsAbove(row.Sum(21080), kCent)) chk.RequireInRow(kWarning2, row.head, needed, 877);
 }
 
 void CheckCompanionOf21063(Chk& chk, const ClassRow& row) {

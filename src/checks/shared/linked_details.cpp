@@ -5,7 +5,6 @@
 namespace kvw1z {
 namespace {
 
-constexpr double kCent = 0.01;
 constexpr Codes kCodesThatNeed13584 = {
     Between(13, 15), Between(19, 21), Between(24, 27), 29, 30, 34, 36};
 

@@ -82,7 +82,7 @@ void CheckFullRows12302(Chk& chk, std::optional<int> amountKwOfRow) {
 
 void CheckAmounts13428(Chk& chk, ChkPostType type) {
   for (const KwDataItem& amount : ValuesWithCode(13428, 1))
-    if (IsAbove(amount.Amount(), Row(amount).SumCodes(13428, 2) + 0.1))
+    if (IsAbove(amount.Amount(), Row(amount).SumCodes(13428, 2) + kDime))
       chk.PostNode(type, amount, 927);
 }
 

@@ -7,7 +7,6 @@
 namespace kvw1z {
 
 void CheckSharesOfTotal(Chk& chk, const Row& row, const SplitTotal& split) {
-  constexpr double kCent = 0.01;
   const double total = row.Sum(split.total);
   const double first = row.Sum(split.firstShare);
   const double second = row.Sum(split.secondShare);

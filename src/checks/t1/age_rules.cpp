@@ -34,7 +34,7 @@ int PartnerAge() {
 }
 
 // From 60 to 70, 17040 needs 12607 or the keyword of the province.
-void Check17040(Chk& chk, int age) {
+void CheckKw17040(Chk& chk, int age) {
   if (!Between(60, 70).Contains(age) || !KwHasValue(17040)) return;
   if (!KwHasValue(12607) && !KwHasValue(IsQuebecReturn() ? 12326 : 12327))
     chk.PostKw(kWarning2, 17040, 658);
@@ -43,7 +43,7 @@ void Check17040(Chk& chk, int age) {
 // Three other amounts cover the total of 13100.
 void CheckTotal13100(Chk& chk) {
   const KwDataItem* first = KwFirstNode(13100);
-  if (first && IsAbove(KwSum(13100), KwSum(13208) + KwSum(12240) + KwSum(12315) + 0.005))
+  if (first && IsAbove(KwSum(13100), KwSum(13208) + KwSum(12240) + KwSum(12315) + kHalfCent))
     chk.PostKwRow(kWarning2, 13100, first->row, 667);
 }
 
@@ -111,9 +111,9 @@ void CheckWithinMembersTotal(Chk& chk) {
     chk.PostKw(kWarning2, 12688, 290);
   else if (!total)
     chk.PostKw(kWarning2, 14176, 971);
-  else if (IsAbove(KwSum(12688), *total + 0.1))
+  else if (IsAbove(KwSum(12688), *total + kDime))
     chk.PostKw(kWarning2, 12688, 291);
-  else if (IsAbove(KwSum(14176), *total + 0.1))
+  else if (IsAbove(KwSum(14176), *total + kDime))
     chk.PostKw(kWarning2, 14176, 972);
 }
 
@@ -123,7 +123,7 @@ void CheckLimitsOf12688(Chk& chk) {
   chk.CheckRowsMatch(kError1, 12688, 12689, 284);
   for (const int kwNo : {12688, 12689})
     if (IsAbove(KwSum(kwNo), KwSum(14404) + KwSum(12686))) chk.PostKw(kWarning2, kwNo, 285);
-  if (IsAbove(KwSum(12689), 0.01) && IsAbove(KwSum(12688), KwSum(12689)))
+  if (IsAbove(KwSum(12689), kCent) && IsAbove(KwSum(12688), KwSum(12689)))
     chk.PostKw(kWarning2, 12688, 286);
 }
 
@@ -138,7 +138,7 @@ void CheckAmountsFrom55(Chk& chk, int age) {
 
 void ChkT1::CheckAgeRules13404() {
   const int age = GetAgeInTaxYear();
-  Check17040(*this, age);
+  CheckKw17040(*this, age);
   CheckTotal13100(*this);
   CheckAgeLimits(*this, age);
   Require13351(*this);

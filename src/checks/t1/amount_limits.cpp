@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "checks/base/vocabulary.h"
+#include "checks/shared/repeats.h"
 #include "checks/t1/chk_t1.h"
 #include "keywords/store/value_table.h"
 
@@ -50,9 +51,9 @@ bool MayRepeat12849(const Row& row) {
 
 // A value is reported once for each equal one before it.
 void CheckNoRepeats(Chk& chk, ValueList values) {
-  for (ValueList rest = values; !rest.empty(); rest = rest.subspan(1))
-    for (const KwDataItem& later : rest.subspan(1))
-      if (later.Number() == rest.front().Number()) chk.PostNode(kError1, later, 750);
+  const Repeats repeats(values, &KwDataItem::Number);
+  for (const KwDataItem& value : values)
+    for (const KwDataItem& later : repeats.After(value)) chk.PostNode(kError1, later, 750);
 }
 
 // An amount of 13103 has one of 0 or more in the column. The message is repeated for every column
@@ -114,10 +115,11 @@ void ChkT1::CheckAmounts12561() {
 // The 12313 amounts of a row stay within its 12314. Only the first row above it is reported.
 void ChkT1::CheckSums12313() {
   for (const KwDataItem& limit : Values(12314))
-    if (IsAbove(Row(limit).Sum(12313), limit.Amount() + 0.01))
+    if (IsAbove(Row(limit).Sum(12313), limit.Amount() + kCent))
       return PostNode(kWarning2, limit, 417);
 }
 
+// No row repeats a 12849, and no 14227 begins with "T1A*".
 void ChkT1::CheckDuplicates12849() {
   for (const Row& row : RowsOf(12849))
     if (!MayRepeat12849(row)) CheckNoRepeats(*this, row.Values(12849));

@@ -39,6 +39,30 @@ void ChkT1::CheckCodes13552() {
   CheckWithinRowLimit(*this, 15909, 15908, 611);
 }
 
+// Code 3 needs a 12595 in its row.
+void ChkT1::CheckKw12033() {
+  for (const KwDataItem& code : Values(12033))
+    if (code.Number() == 3 && !Row(code).Has(12595)) PostNode(kWarning2, code, 676);
+}
+
+// Code 1 of 12574 rules out 14298 and 14299.
+void ChkT1::CheckKw14298() {
+  if (KwHasCode(12574, 1) && (KwHasValue(14298) || KwHasValue(14299)))
+    PostKw(kWarning2, 14298, 866);
+}
+
+// From 2018, one firm wants 15918 with codes 26 and 115 of 12512.
+void ChkT1::CheckKw15918() {
+  if (g_TaxYear >= 2018 && KwHasCode(12512, {26, 115}) && KwIsBlank(15918) &&
+      IsFirmEdition(kFenwarrowEdition))
+    PostKw(kError1, 15918, 795);
+}
+
+// From 2019, codes 1 and 2 of 16596 need status 60.
+void ChkT1::CheckCode12502With16596() {
+  if (g_TaxYear >= 2019) RequireReturnStatus(*this, 16596, {1, 2}, 60, 577);
+}
+
 // From 2019, codes 4 and 5 of 16048 need code 49 of 16061.
 void ChkT1::CheckKw16048() {
   const KwDataItem* cause = KwFindCode(16048, {4, 5});

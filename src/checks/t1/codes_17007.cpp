@@ -88,7 +88,7 @@ void CheckRows12154(Chk& chk, int firstKw, int secondKw, int thirdKw) {
     if (IsAbove(row.Sum(thirdKw), 0) && !KwExists(12637))
       chk.PostKwRow(kWarning2, thirdKw, head.row, 659);
   }
-  if (IsAbove(std::abs(difference), 0.005))
+  if (IsAbove(std::abs(difference), kHalfCent))
     chk.PostKwRow(kWarning2, 12154, Values(12154).back().row, 661);
 }
 

@@ -1,10 +1,8 @@
-// Small rules in which one keyword calls for another, or rules it out.
+// Values that come in pairs: each calls for its counterpart.
 #include <set>
 
 #include "checks/base/vocabulary.h"
-#include "checks/shared/pair_rules.h"
 #include "checks/t1/chk_t1.h"
-#include "sdk/session/config_file.h"
 
 namespace kvw1z {
 namespace {
@@ -65,27 +63,6 @@ void ChkT1::CheckKw12850() {
   const bool hasCode1 = KwHasCode(12851, 1);
   if (amount && !hasCode1) PostKwRow(kWarning2, 12850, amount->row, 748);
   if (!amount && hasCode1) PostKw(kWarning2, 12851, 749);
-}
-
-void ChkT1::CheckKw12033() {
-  for (const KwDataItem& code : Values(12033))
-    if (code.Number() == 3 && !Row(code).Has(12595)) PostNode(kWarning2, code, 676);
-}
-
-void ChkT1::CheckKw14298() {
-  if (KwHasCode(12574, 1) && (KwHasValue(14298) || KwHasValue(14299)))
-    PostKw(kWarning2, 14298, 866);
-}
-
-// From 2018, one firm wants 15918 with codes 26 and 115 of 12512.
-void ChkT1::CheckKw15918() {
-  if (g_TaxYear >= 2018 && KwHasCode(12512, {26, 115}) && KwIsBlank(15918) &&
-      IsFirmEdition(kFenwarrowEdition))
-    PostKw(kError1, 15918, 795);
-}
-
-void ChkT1::CheckCode12502With16596() {
-  if (g_TaxYear >= 2019) RequireReturnStatus(*this, 16596, {1, 2}, 60, 577);
 }
 
 }  // namespace kvw1z

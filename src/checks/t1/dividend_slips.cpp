@@ -34,7 +34,7 @@ void CheckTaxableBefore2006(Chk& chk) {
   const double grossUp = GetOtherDividendRates(g_TaxYear).grossUp;
   for (const KwDataItem& dividends : Values(kw::OtherDividends)) {
     const Row row(dividends);
-    if (IsAbove(row.Sum(kw::OtherTaxable), grossUp * row.Sum(kw::OtherDividends) + 0.1))
+    if (IsAbove(row.Sum(kw::OtherTaxable), grossUp * row.Sum(kw::OtherDividends) + kDime))
       chk.PostKwRow(kWarning2, kw::OtherTaxable, row.No(), 757);
   }
 }

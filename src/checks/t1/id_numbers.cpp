@@ -6,6 +6,7 @@
 #include "checks/base/validators.h"
 #include "checks/shared/rows_12002.h"
 #include "checks/t1/chk_t1.h"
+#include "keywords/store/client_facts.h"
 
 namespace kvw1z {
 namespace {
@@ -49,7 +50,7 @@ void RequireCode11Of12475(Chk& chk, const Row& row) {
 
 // In Quebec up to 1999, more than a dollar under code 11 of 12475 needs code 10.
 void RequireCode10Of12475(Chk& chk, const Row& row) {
-  if (g_TaxYear > 1999 || KwCode(kw::Province) != 1 || row.HasCode(12475, 10)) return;
+  if (g_TaxYear > 1999 || !IsQuebecReturn() || row.HasCode(12475, 10)) return;
   if (const KwDataItem* amount = row.FindCode(12475, 11); amount && amount->Amount() > 1)
     chk.Post(kWarning2, PosOf(12475, amount->row, amount->subRow), 483);
 }

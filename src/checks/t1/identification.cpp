@@ -130,6 +130,7 @@ void ChkT1::CheckEntriesWithoutPartner() {
   if (IsOneOf(member.marital, {1, 6}) && KwHasValue(13108)) PostKw(kWarning2, 13108, 656);
 }
 
+// Code 2 of 13404 and code 1 of 12729 are about a partner.
 void ChkT1::CheckKw12729() {
   if (const KwDataItem* value = KwFindCode(13404, 2)) PostNode(kError1, *value, 199);
   for (const KwDataItem& value : Values(12729))

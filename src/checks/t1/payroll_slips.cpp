@@ -9,7 +9,6 @@
 namespace kvw1z {
 namespace {
 
-constexpr double kCent = 0.01;
 constexpr int kPensionAge = 18;
 
 // The codes of kw::PayrollExemption.

@@ -8,8 +8,6 @@
 namespace kvw1z {
 namespace {
 
-constexpr double kCent = 0.01;
-
 // The year may be written with two digits, or with four.
 int YearsSince(int year) {
   const int shortTaxYear = g_TaxYear % 100;
@@ -36,6 +34,7 @@ void ChkT1::CheckCodes12058() {
   }
 }
 
+// Code 3 needs a 12009 in its row.
 void ChkT1::CheckKw17010() {
   for (const KwDataItem& value : ValuesWithCode(17010, 3))
     RequireInRow(kWarning2, value, 12009, 922);
@@ -75,6 +74,7 @@ void ChkT1::CheckYearList12063() {
     PostKw(kWarning2, 13300, 186);
 }
 
+// 12157 and 12158 need 13718.
 void ChkT1::CheckKw13718() {
   if (!KwHasValue(13718) && (KwHasValue(12157) || KwHasValue(12158))) PostKw(kWarning2, 13718, 663);
 }

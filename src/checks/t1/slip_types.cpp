@@ -18,7 +18,7 @@ void CheckBreakdown13086(Chk& chk, const KwDataItem& slip) {
   if (row.HasCode(13086, 1)) {
     if (g_TaxYear == 1997) chk.RequireInRow(kWarning2, slip, 13503, 444);
     if (IsWrongBreakdown(breakdown, total)) chk.PostKwRow(kWarning2, 13086, slip.row, 446);
-  } else if (IsAbove(breakdown, total + 0.005)) {
+  } else if (IsAbove(breakdown, total + kHalfCent)) {
     chk.PostKwRow(kWarning2, 13086, slip.row, 445);
   }
 }

@@ -8,7 +8,6 @@
 namespace kvw1z {
 namespace {
 
-constexpr double kDime = 0.1;
 constexpr int kMsgPortionsExceedWhole = 637;
 
 // In a row of type 2, 12446 stays within 12431 and 12432 together.

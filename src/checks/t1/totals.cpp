@@ -6,8 +6,6 @@
 namespace kvw1z {
 namespace {
 
-constexpr double kHalfCent = 0.005;
-
 void CheckTotalWithin(Chk& chk, int kwNo, double limit, int message) {
   if (IsAbove(KwSum(kwNo), limit + kHalfCent)) chk.PostKw(kWarning2, kwNo, message);
 }
@@ -55,12 +53,14 @@ void ChkT1::CheckKw13098() {
   }
 }
 
+// A row with the first keyword of a pair needs the second.
 void ChkT1::CheckRequiredPairs() {
   CheckRowsMatch(kError1, kw::EiEarnings, kw::EiPremiums, 184);
   CheckRowsMatch(kError1, 7007, 6001, 451);
   CheckRowsMatch(kWarning2, 12655, kw::StatusChangeDate, 937);
 }
 
+// The rows of these tables each need their year.
 void ChkT1::CheckExpectedPairs() {
   CheckRowsMatch(kWarning2, 12070, 12071, 676);
   if (g_ProgramVersion < 1101) CheckRowsMatch(kWarning2, 12058, 12060, 676);

@@ -57,6 +57,7 @@ class Matcher {
   int PlaceOf(const KwPos& item) const;
   std::vector<int> PlacesWhere(const Entry& key, bool equal) const;
   void Narrow(const Entry& key);
+  bool IsTaken(int place) const;
 
   const Entry& first_;
   const int row_;
@@ -113,6 +114,14 @@ void Matcher::Narrow(const Entry& key) {
   candidates_ = std::move(equal);
 }
 
+// A slip that begins with an amount is not the one that this request has just put into the row:
+// two employments in one province have the same keys.
+bool Matcher::IsTaken(int place) const {
+  if (row_ != 0 || first_.Deletes() || IsKey(first_)) return false;
+  const KwDataItem* head = KwNodeAtPos({first_.kwIndex, place});
+  return head != nullptr && head->state == ValueState::kImported;
+}
+
 // Once a single candidate is left, only one more text, such as the payer's name, can rule it out.
 RowMatch Matcher::Match(EntriesFrom entries) {
   bool allAreKeys = true;
@@ -127,7 +136,8 @@ RowMatch Matcher::Match(EntriesFrom entries) {
       if (singledOut || candidates_.empty()) break;
     }
   }
-  const bool found = candidates_.size() == 1 || (allAreKeys && !candidates_.empty());
+  const bool found =
+      candidates_.size() == 1 ? !IsTaken(candidates_.front()) : allAreKeys && !candidates_.empty();
   return {hadKeys_, found ? candidates_.front() : 0, std::move(candidates_)};
 }
 

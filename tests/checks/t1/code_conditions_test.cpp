@@ -89,6 +89,31 @@ TEST(CodeConditions, FirmEditionsReportClientsWhoAreUnder18Today) {
     {"no firm edition", 2013, minor, {}, [] { g_FirmBlock = {}; }},
   });
 }
+
+TEST(CodeConditions, CodesCallForKeywordsOrRuleThemOut) {
+  ExpectFindings(&ChkT1::CheckKw12033, {
+    {"the second row", 2024, {{12033, "3"}, {12595, "2020"}, New(12033, "03"), New(12033, "2")}, {{676, kWarning2, At(12033, 2)}}},
+  });
+  ExpectFindings(&ChkT1::CheckKw14298, {
+    {"code 1", 2024, {{12574, "1"}, {14299, "x"}}, {{866, kWarning2, At(14298)}}},
+    {"code 3", 2024, {{12574, "3"}, {14299, "x"}}, {}},
+  });
+  ExpectFindings(&ChkT1::CheckCode12502With16596, {
+    {"2018", 2018, {{16596, "2"}}, {}},
+    {"2019", 2019, {{16596, "2"}}, {{577, kWarning2, At(16596)}}},
+    {"with the status", 2019, {{16596, "2"}, {"12502(60)", "x"}}, {}},
+  });
+}
+
+TEST(CodeConditions, OneFirmWants15918) {
+  const auto firm = [] { g_FirmBlock = {.code = "1002", .suffix = '1'}; };
+  const std::vector<Sent> slip = {{15079, "1"}, {"12512(115)", "1"}};
+  ExpectFindings(&ChkT1::CheckKw15918, {
+    {"2017", 2017, slip, {}, firm},
+    {"2018", 2018, slip, {{795, kError1, At(15918)}}, firm},
+    {"another firm", 2018, slip, {}, [] { g_FirmBlock = {}; }},
+  });
+}
 // clang-format on
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "checks/t1/chk_t1.h"
-#include "sdk/session/config_file.h"
 #include "sdk/session/session.h"
 #include "support/check_fixture.h"
 
@@ -41,31 +40,6 @@ TEST(CrossReferences, Keyword12850ComesWithCode1Of12851) {
     {"both", 2024, {{703, "1"}, {15079, "1"}, {12850, "1"}, {"12851(1)", "1"}}, {}},
     {"another code", 2024, {{703, "1"}, {15079, "1"}, New(15079, "2"), {12850, "1"}, {"12851(2)", "1"}}, {{748, kWarning2, At(12850, 2)}}},
     {"no 12850", 2024, {{703, "1"}, {15079, "1"}, New(15079, "2"), {"12851(1)", "1"}}, {{749, kWarning2, At(12851)}}},
-  });
-}
-
-TEST(CrossReferences, CodesCallForKeywordsOrRuleThemOut) {
-  ExpectFindings(&ChkT1::CheckKw12033, {
-    {"the second row", 2024, {{12033, "3"}, {12595, "2020"}, New(12033, "03"), New(12033, "2")}, {{676, kWarning2, At(12033, 2)}}},
-  });
-  ExpectFindings(&ChkT1::CheckKw14298, {
-    {"code 1", 2024, {{12574, "1"}, {14299, "x"}}, {{866, kWarning2, At(14298)}}},
-    {"code 3", 2024, {{12574, "3"}, {14299, "x"}}, {}},
-  });
-  ExpectFindings(&ChkT1::CheckCode12502With16596, {
-    {"2018", 2018, {{16596, "2"}}, {}},
-    {"2019", 2019, {{16596, "2"}}, {{577, kWarning2, At(16596)}}},
-    {"with the status", 2019, {{16596, "2"}, {"12502(60)", "x"}}, {}},
-  });
-}
-
-TEST(CrossReferences, OneFirmWants15918) {
-  const auto firm = [] { g_FirmBlock = {.code = "1002", .suffix = '1'}; };
-  const std::vector<Sent> slip = {{15079, "1"}, {"12512(115)", "1"}};
-  ExpectFindings(&ChkT1::CheckKw15918, {
-    {"2017", 2017, slip, {}, firm},
-    {"2018", 2018, slip, {{795, kError1, At(15918)}}, firm},
-    {"another firm", 2018, slip, {}, [] { g_FirmBlock = {}; }},
   });
 }
 // clang-format on

@@ -7,7 +7,7 @@ namespace kvw1z {
 namespace {
 
 // clang-format off
-TEST(CompanionValues, TheLinkedDateIs18YearsPast) {
+TEST(RelatedValues, TheLinkedDateIs18YearsPast) {
   ExpectFindings(&ChkT1::CheckKw15338, {
     {"17 years", 2024, {{14367, "3"}, {15338, "01-01-2007"}, {15084, "2"}}, {{439, kWarning2, At(15338)}}},
     {"18 years", 2024, {{14367, "3"}, {15338, "31-12-2006"}, {15084, "2"}}, {}},
@@ -16,7 +16,7 @@ TEST(CompanionValues, TheLinkedDateIs18YearsPast) {
   });
 }
 
-TEST(CompanionValues, LinkedAmountsStayWithinTheirLimits) {
+TEST(RelatedValues, LinkedAmountsStayWithinTheirLimits) {
   ExpectFindings(&ChkT1::CheckKw15338, {
     {"only 15772 may equal its limit", 2024,
      {{14367, "1"}, {16153, "100"}, {15772, "100"}, {15773, "100"}, {16154, "100"}},
@@ -30,7 +30,7 @@ TEST(CompanionValues, LinkedAmountsStayWithinTheirLimits) {
   });
 }
 
-TEST(CompanionValues, ValuesNeedAnAnswerOtherThan2) {
+TEST(RelatedValues, ValuesNeedAnAnswerOtherThan2) {
   ExpectFindings(&ChkT1::CheckKw15338, {
     {"no answers", 2024, {{16924, "1"}, {17126, "1"}}, {{337, kWarning2, At(16924)}, {63001, kWarning2, At(17126)}}},
     {"code 2", 2024, {{16924, "1"}, {16927, "2"}, {17126, "1"}, {17127, "2"}},
