@@ -93,5 +93,42 @@ TEST(NextYear, TheFirstUpdateRollsTheReturnForward) {
   }
 }
 
+Client InYear(const Client& client, const char* yy) {
+  return {std::string("1.p") + yy, client.number};
+}
+
+TEST(NextYear, ReturningClientsKeepTheirPermanentData) {
+  TestSession session(RT_T1, 2022);
+  const Client head = CreateClient();
+  const Client spouse = AddMember(head, KVW1Z_ROLE_SPS);
+  Store(head, Kw("LASTNAME", "Montgomery-Smith") + Kw("STATUS", "2") + Kw("PROVINCE", "6") +
+                  Kw("STREET", "24 Maple Street") + Kw("PERMANENT-NOTE", "Call after five"));
+  Store(spouse, Kw("SIN", "246454284"));
+
+  // A year is left out, and the spouse comes first.
+  session.Reopen(2024);
+  for (const Client& before : {spouse, head}) Store(InYear(before, "24"), "");
+  for (const Client& before : {spouse, head})
+    EXPECT_EQ(ValuesOf(InYear(before, "24")), ValuesOf(before)) << before.number;
+}
+
+TEST(NextYear, ALaterYearHandsNothingBack) {
+  TestSession session(RT_T1, 2024);
+  const Client client = CreateClient();
+  Store(client, Kw("STREET", "24 Maple Street"));
+  session.Reopen(2023);
+  Store(InYear(client, "23"), "");
+  EXPECT_EQ(TextOf(InYear(client, "23"), "STREET"), "");
+}
+
+TEST(NextYear, TheReturnOfAClientWhoNoLongerFilesIsNotRolledForward) {
+  TestSession session(RT_T1, 2023);
+  const Client client = CreateClient();
+  Store(client, Kw("12212", "last") + Kw("14431", "1"));
+  session.Reopen(2024);
+  Store(InYear(client, "24"), "");
+  EXPECT_EQ(TextOf(InYear(client, "24"), "12212"), "");
+}
+
 }  // namespace
 }  // namespace kvw1z::host

@@ -1,6 +1,7 @@
 #include "keywords/import/joining_member.h"
 
 #include "keywords/records/member_creation.h"
+#include "keywords/records/roll_forward.h"
 #include "platform/kvwflat/kv_db.h"
 
 namespace kvw1z {
@@ -31,6 +32,8 @@ FlatError JoinFamily(CFamFile& family, int clientId) {
   FlatResult<KvDbRec_t> client = g_pCKvDb->GetKvDbRec(clientId);
   if (!client) return client.Error();
   if (IsSecondHead(*client, family)) client->role = ROLE_SPS;
+  if (const FlatError error = CarryMemberForward(family, *client); error != FlatError::kNotFound)
+    return error;
   return CreateMemberRecord(family, *client, LinksOf(*client, family));
 }
 

@@ -4,8 +4,8 @@
 
 namespace kvw1z {
 
-// Brings a client of the database into the family file, related to the others as its role says.
-// kNotFound when the database has no such client.
+// Brings a client of the database into the family file: as in an earlier year, or else related to
+// the others as its role says. kNotFound when the database has no such client.
 FlatError JoinFamily(CFamFile& family, int clientId);
 
 }  // namespace kvw1z

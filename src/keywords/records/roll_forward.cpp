@@ -1,6 +1,9 @@
 #include "keywords/records/roll_forward.h"
 
+#include <ranges>
+
 #include "platform/kvwflat/fam_file.h"
+#include "platform/kvwflat/file_dir.h"
 #include "platform/kvwflat/record_body.h"
 #include "platform/kvwflat/record_headers.h"
 #include "platform/kvwflat/sum_rec.h"
@@ -23,12 +26,31 @@ bool FilesReturn(const CFamMemAllData& member) {
   return summary && !IsInactive(*summary, g_ReturnType, g_TaxYear);
 }
 
+FlatError AddAsBefore(CFamFile& family, const KvDbRec_t& client, const CFamMemAllData& before) {
+  family.AddMember(client, std::string(before.GetPermRec()));
+  family.GetMemberById(client.clientNum)->GetMemRecParaMgr(kRecPermanentNotes, 0) =
+      before.GetMemRecParaMgr(kRecPermanentNotes, 0);
+  return family.Commit();
+}
+
 RecordOutcome Failure(FlatError error) {
   return {Format("Could not roll the data of %d forward (error %d)", g_TaxYear - 1,
                  static_cast<int>(error))};
 }
 
 }  // namespace
+
+FlatError CarryMemberForward(CFamFile& family, const KvDbRec_t& client) {
+  if (client.fileId != family.GetFileId()) return FlatError::kNotFound;
+  for (const int year : g_pCKVFileDir->YearsWithFolder() | std::views::reverse) {
+    if (year >= family.GetYear()) continue;
+    const FlatResult<CFamFile> earlier = CFamFile::Load(client.fileId, year);
+    if (earlier.Error() == FlatError::kIo) return FlatError::kIo;
+    const CFamMemAllData* before = earlier ? earlier->GetMemberById(client.clientNum) : nullptr;
+    if (before && IsWholePermRec(before->GetPermRec())) return AddAsBefore(family, client, *before);
+  }
+  return FlatError::kNotFound;
+}
 
 RecordOutcome RollForward(CFamFile& family, CFamMemAllData& member) {
   const std::string_view own = member.GetRec(kRecYear, 0);

@@ -34,8 +34,8 @@ auto* FindMember(Vector& members, int clientNum) {
   return found == members.end() ? nullptr : &*found;
 }
 
-int StoredRelation(const CFamMemAllData& member) {
-  return PermRecHeader::Read(member.GetPermRec()).Number(field::Relationship);
+int StoredPartner(const CFamMemAllData& member) {
+  return PermRecHeader::Read(member.GetPermRec()).partnerId;
 }
 
 int RelationOfPartner(const PermRecHeader& header, MemberRole role) {
@@ -81,11 +81,12 @@ void CFamFile::AddMember(const KvDbRec_t& client, std::string permRec) {
   if (!IsDependant(role)) MarryHeadAndSpouse();
 }
 
-// A spouse who came first was stored as a person alone, and would displace the head when saved.
+// A spouse who came first was stored without a partner, and might displace the head when saved.
 void CFamFile::MarryHeadAndSpouse() {
   CFamMemAllData* spouse = GetMemberById(GetFamilySpouseId());
-  if (spouse != nullptr && GetFamilyHeadId() != 0 && StoredRelation(*spouse) == kHeadRelation)
-    ChangeMemberType(*spouse, ROLE_SPS, GetFamilyHeadId());
+  const int head = GetFamilyHeadId();
+  if (spouse != nullptr && head != 0 && StoredPartner(*spouse) != head)
+    ChangeMemberType(*spouse, ROLE_SPS, head);
 }
 
 void CFamFile::SwapHeadAndSpouse() {
