@@ -49,13 +49,6 @@ Client File(const std::string& identity) {
   return client;
 }
 
-std::vector<int> MessagesIn(char list, const Client& client) {
-  std::vector<int> messages;
-  for (const Diagnostic& diagnostic : DiagnosticsOf(client))
-    if (diagnostic.list == list) messages.push_back(diagnostic.message);
-  return messages;
-}
-
 class CorporationChecks : public testing::Test {
  protected:
   const TestSession session_{RT_T2, 2024};

@@ -133,6 +133,13 @@ std::vector<Diagnostic> DiagnosticsOf(const Client& client) {
   return diagnostics;
 }
 
+std::vector<int> MessagesIn(char list, const Client& client) {
+  std::vector<int> messages;
+  for (const Diagnostic& diagnostic : DiagnosticsOf(client))
+    if (diagnostic.list == list) messages.push_back(diagnostic.message);
+  return messages;
+}
+
 bool HasDiagnostic(const Client& client, int message) {
   return std::ranges::count(DiagnosticsOf(client), message, &Diagnostic::message) > 0;
 }

@@ -70,6 +70,8 @@ std::vector<std::string> TextsOf(const Client& client, std::string_view specifie
 // Of the first value; empty when there is none.
 std::string TextOf(const Client& client, std::string_view specifier);
 std::vector<Diagnostic> DiagnosticsOf(const Client& client);
+// The message numbers of list 'A' or 'B', in their order.
+std::vector<int> MessagesIn(char list, const Client& client);
 bool HasDiagnostic(const Client& client, int message);
 // Their numbers, separated by commas.
 std::string ClientsWithSin(int sin);

@@ -34,10 +34,10 @@ void CheckOwnBusinessNumber(Chk& chk) {
   }
 }
 
-// Code 4 of 30342 needs code 1 of 30705, in the row that has the number of its instance's row.
+// Code 4 of 30342 needs code 1 of 30705 in the row that links to it.
 void CheckCode4Of30342(Chk& chk) {
   for (const KwDataItem& value : ValuesWithCode(30342, 4))
-    if (const int row = Instance(value).LinkedRow(); row != 0 && Row(row).Code(30705) != 1)
+    if (const std::optional<Row> row = Instance(value).OwnerRow(); row && row->Code(30705) != 1)
       chk.PostNode(kWarning2, value, 1194);
 }
 
