@@ -1,7 +1,7 @@
 #include "keywords/import/row_match.h"
 
 #include <algorithm>
-#include <iterator>
+#include <cstdint>
 #include <utility>
 
 #include "keywords/import/keyword_traits.h"
@@ -37,11 +37,8 @@ bool IsSameKey(std::string_view a, std::string_view b) {
          });
 }
 
-std::vector<int> Without(const std::vector<int>& places, const std::vector<int>& others) {
-  std::vector<int> rest;
-  std::ranges::set_difference(places, others, std::back_inserter(rest));
-  return rest;
-}
+// What a place holds under a key: no value, only other values than the entry's, or the same.
+enum Likeness : uint8_t { kUnknown, kOther, kSame };
 
 // Narrows down the places that fit a slip: the rows of a group, or the sub-rows within one row.
 class Matcher {
@@ -54,13 +51,14 @@ class Matcher {
  private:
   bool BelongsToSlip(const Entry& entry) const;
   bool IsKey(const Entry& entry) const;
-  int PlaceOf(const KwPos& item) const;
-  std::vector<int> PlacesWhere(const Entry& key, bool equal) const;
+  int PlaceOfLinked(const KwPos& item) const;
+  std::vector<Likeness> LikenessTo(const Entry& key) const;
   void Narrow(const Entry& key);
   bool IsTaken(int place) const;
 
   const Entry& first_;
   const int row_;
+  const int lastPlace_ = row_ == 0 ? KwGroupMaxRow(first_.kwIndex) : KwMaxSubRow(first_.kwIndex, row_);
   bool hadKeys_ = false;
   std::vector<int> candidates_;
 };
@@ -79,39 +77,41 @@ bool Matcher::IsKey(const Entry& entry) const {
 }
 
 // A linked value counts for its linking value. 0 for one outside the places in question.
-int Matcher::PlaceOf(const KwPos& item) const {
-  const KwLinkSlot* slot = item.linkSlot != 0 ? KwLinkSlotAt(item.linkSlot) : nullptr;
-  const KwPos& value = slot != nullptr && IsLinked(item.kwIndex) ? slot->owner : item;
-  if (row_ == 0) return InSameGroup(value.kwIndex, first_.kwIndex) ? value.row : 0;
-  return value.kwIndex == first_.kwIndex && value.row == row_ ? value.subRow : 0;
+int Matcher::PlaceOfLinked(const KwPos& item) const {
+  const KwLinkSlot* slot = KwLinkSlotAt(item.linkSlot);
+  if (slot == nullptr) return 0;
+  const KwPos& owner = slot->owner;
+  if (row_ == 0) return InSameGroup(owner.kwIndex, first_.kwIndex) ? owner.row : 0;
+  return owner.kwIndex == first_.kwIndex && owner.row == row_ ? owner.subRow : 0;
 }
 
-// The places of the key's main values that equal the entry's, or of those that differ; ascending.
-// An empty default is neither.
-std::vector<int> Matcher::PlacesWhere(const Entry& key, bool equal) const {
+// By place, for the key's main values. An empty default says nothing.
+std::vector<Likeness> Matcher::LikenessTo(const Entry& key) const {
+  const bool linked = IsLinked(key.kwIndex);
   const bool byValue = IsKeyByValue(key.kwIndex);
   const auto keyOf = [&](const auto& texts) -> std::string_view {
     return byValue ? texts.value : CompanionKey(key.kwIndex, texts.value, texts.companion);
   };
   const std::string_view wanted = keyOf(key.stored);
-  std::vector<int> places;
-  for (const KwDataItem& item : ValuesOfIndex(key.kwIndex))
-    if (IsSameKey(keyOf(item), wanted) == equal && item.column == 0 && !item.value.empty())
-      if (const int place = PlaceOf(item)) places.push_back(place);
-  if (IsLinked(key.kwIndex)) std::ranges::sort(places);
-  places.erase(std::unique(places.begin(), places.end()), places.end());
+  std::vector<Likeness> places(lastPlace_ + 1);
+  for (const KwDataItem& item :
+       linked || row_ == 0 ? ValuesOfIndex(key.kwIndex) : ValuesOfIndexInRow(key.kwIndex, row_)) {
+    const int place = linked ? PlaceOfLinked(item) : row_ == 0 ? item.row : item.subRow;
+    if (place > lastPlace_ || item.column != 0 || item.value.empty() || places[place] == kSame) continue;
+    places[place] = IsSameKey(keyOf(item), wanted) ? kSame : kOther;
+  }
   return places;
 }
 
 // The first key names the candidates. A later one rules out those that hold only other values.
 void Matcher::Narrow(const Entry& key) {
-  std::vector<int> equal = PlacesWhere(key, true);
+  const std::vector<Likeness> places = LikenessTo(key);
   if (std::exchange(hadKeys_, true)) {
-    candidates_ = Without(candidates_, Without(PlacesWhere(key, false), equal));
+    std::erase_if(candidates_, [&](int place) { return places[place] == kOther; });
     return;
   }
-  equal.resize(std::min(equal.size(), kMaxCandidates));
-  candidates_ = std::move(equal);
+  for (int place = 1; place <= lastPlace_ && candidates_.size() < kMaxCandidates; ++place)
+    if (places[place] == kSame) candidates_.push_back(place);
 }
 
 // A slip that begins with an amount is not the one that this request has just put into the row:

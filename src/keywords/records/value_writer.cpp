@@ -1,5 +1,7 @@
 #include "keywords/records/value_writer.h"
 
+#include <algorithm>
+
 #include "keywords/dictionary/dictionary.h"
 #include "keywords/dictionary/keyword_numbers.h"
 #include "keywords/rules/gifi.h"
@@ -32,20 +34,17 @@ const KwLinkSlot* InstanceOf(const KwDataItem& item) {
   return slot && slot->linkedRow != 0 ? slot : nullptr;
 }
 
-bool RowHasText(int firstIndex, int row);
+bool AnyHasText(const std::vector<ValueList>& cells);
 
 // An empty value is not stored, unless the values of its instance need it as their owner.
 bool HasText(const KwDataItem& item) {
   if (!item.value.empty()) return true;
   const KwLinkSlot* slot = InstanceOf(item);
-  return slot && RowHasText(slot->linkedFirstIndex, slot->linkedRow);
+  return slot && AnyHasText(ValuesOfGroupInRow(slot->linkedFirstIndex, slot->linkedRow));
 }
 
-bool RowHasText(int firstIndex, int row) {
-  for (int index = firstIndex, last = GetGroupRange(firstIndex).last; index <= last; ++index)
-    for (const KwDataItem& item : ValuesOfIndexInRow(index, row))
-      if (HasText(item)) return true;
-  return false;
+bool AnyHasText(const std::vector<ValueList>& cells) {
+  return std::ranges::any_of(cells, [](ValueList cell) { return std::ranges::any_of(cell, HasText); });
 }
 
 bool InSameSubRow(const KwPos& a, const KwPos& b) { return a.row == b.row && a.subRow == b.subRow; }
@@ -86,11 +85,11 @@ void ValueWriter::WriteKeyword(BodyWriter& body, int kwIndex) {
 }
 
 void ValueWriter::WriteGroupRow(BodyWriter& body, int firstIndex, int row) {
-  if (!RowHasText(firstIndex, row)) return;
+  const std::vector<ValueList> cells = ValuesOfGroupInRow(firstIndex, row);
+  if (!AnyHasText(cells)) return;
   const KwAttr& head = AttrOf(firstIndex);
   body.Append(head.HasStorage() ? kCtlGroupStart : kCtlLinkedStart, std::to_string(head.GroupId()));
-  for (int index = firstIndex, last = GetGroupRange(firstIndex).last; index <= last; ++index)
-    WriteValues(body, ValuesOfIndexInRow(index, row));
+  for (const ValueList cell : cells) WriteValues(body, cell);
   body.Append(head.HasStorage() ? kCtlGroupEnd : kCtlLinkedEnd);
 }
 

@@ -1,6 +1,7 @@
 #include "keywords/store/value_table.h"
 
 #include <algorithm>
+#include <ranges>
 #include <tuple>
 #include <vector>
 
@@ -17,6 +18,18 @@ constexpr ptrdiff_t kLookupLimit = 1002;
 std::vector<std::vector<KwDataItem>> g_KwValueTable;
 
 auto Place(const KwPos& pos) { return std::tuple(pos.row, pos.subRow, pos.column); }
+
+// The lists of these keywords that hold any value. Few of a large group's do.
+auto ListsInUse(int firstIndex, int lastIndex) {
+  const int end = std::clamp<int>(lastIndex + 1, 0, std::ssize(g_KwValueTable));
+  const int first = std::clamp(firstIndex, 0, end);
+  return std::span(g_KwValueTable).subspan(first, end - first) |
+         std::views::filter([](const auto& values) { return !values.empty(); });
+}
+
+ValueList InRow(ValueList values, int row) {
+  return std::ranges::equal_range(values, row, {}, &KwPos::row);
+}
 
 const KwDataItem* Find(const KwPos& pos) {
   const ValueList values = ValuesOfIndex(pos.kwIndex);
@@ -56,7 +69,15 @@ ValueList ValuesOfIndex(int kwIndex) {
 }
 
 ValueList ValuesOfIndexInRow(int kwIndex, int row) {
-  return std::ranges::equal_range(ValuesOfIndex(kwIndex), row, {}, &KwPos::row);
+  return InRow(ValuesOfIndex(kwIndex), row);
+}
+
+std::vector<ValueList> ValuesOfGroupInRow(int kwIndex, int row) {
+  const KwRange group = GetGroupRange(kwIndex);
+  std::vector<ValueList> cells;
+  for (const ValueList values : ListsInUse(group.first, group.last))
+    if (const ValueList cell = InRow(values, row); !cell.empty()) cells.push_back(cell);
+  return cells;
 }
 
 const KwDataItem* KwNodeAtPos(const KwPos& pos) {
@@ -82,8 +103,11 @@ const KwDataItem& KwInsert(KwDataItem item) {
 }
 
 const KwDataItem& KwReplace(KwDataItem item) {
-  KwRemoveAt(item);
-  return KwInsert(std::move(item));
+  const auto there =
+      std::ranges::equal_range(g_KwValueTable.at(item.kwIndex), Place(item), {}, Place);
+  if (there.empty()) return KwInsert(std::move(item));
+  there.front() = std::move(item);
+  return *std::rotate(there.begin(), there.begin() + 1, there.end());
 }
 
 bool KwRemoveAt(const KwPos& pos) {
@@ -113,16 +137,14 @@ int KwGroupMaxRow(int kwIndex) {
   if (kwIndex < 0) return 0;
   const KwRange group = GetGroupRange(kwIndex);
   int maxRow = AttrOf(group.first).HasStorage() ? 0 : KwLinkSlotMaxRow(group.first);
-  for (int index = group.first; index <= group.last; ++index)
-    if (const ValueList values = ValuesOfIndex(index); !values.empty())
+  for (const ValueList values : ListsInUse(group.first, group.last))
       maxRow = std::max(maxRow, values.back().row);
   return maxRow;
 }
 
 int KwGroupNextRow(int row, int firstIndex, int lastIndex) {
   int nextRow = 0;
-  for (int index = firstIndex; index <= lastIndex; ++index) {
-    const ValueList values = ValuesOfIndex(index);
+  for (const ValueList values : ListsInUse(firstIndex, lastIndex)) {
     const auto later = std::ranges::upper_bound(values, row, {}, &KwPos::row);
     if (later != values.end() && (nextRow == 0 || later->row < nextRow)) nextRow = later->row;
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "keywords/store/value.h"
 
@@ -18,6 +19,8 @@ void KwTableFree();
 // Empty for an index that is not a keyword's.
 ValueList ValuesOfIndex(int kwIndex);
 ValueList ValuesOfIndexInRow(int kwIndex, int row);
+// A list for each keyword of the table group that has values in the row.
+std::vector<ValueList> ValuesOfGroupInRow(int kwIndex, int row);
 
 // The first value at the position's row, sub-row and column, among the keyword's first 1002.
 const KwDataItem* KwNodeAtPos(const KwPos& pos);
