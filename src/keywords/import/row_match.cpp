@@ -58,7 +58,8 @@ class Matcher {
 
   const Entry& first_;
   const int row_;
-  const int lastPlace_ = row_ == 0 ? KwGroupMaxRow(first_.kwIndex) : KwMaxSubRow(first_.kwIndex, row_);
+  const int lastPlace_ =
+      row_ == 0 ? KwGroupMaxRow(first_.kwIndex) : KwMaxSubRow(first_.kwIndex, row_);
   bool hadKeys_ = false;
   std::vector<int> candidates_;
 };
@@ -97,7 +98,8 @@ std::vector<Likeness> Matcher::LikenessTo(const Entry& key) const {
   for (const KwDataItem& item :
        linked || row_ == 0 ? ValuesOfIndex(key.kwIndex) : ValuesOfIndexInRow(key.kwIndex, row_)) {
     const int place = linked ? PlaceOfLinked(item) : row_ == 0 ? item.row : item.subRow;
-    if (place > lastPlace_ || item.column != 0 || item.value.empty() || places[place] == kSame) continue;
+    if (place > lastPlace_ || item.column != 0 || item.value.empty() || places[place] == kSame)
+      continue;
     places[place] = IsSameKey(keyOf(item), wanted) ? kSame : kOther;
   }
   return places;

@@ -44,7 +44,8 @@ bool HasText(const KwDataItem& item) {
 }
 
 bool AnyHasText(const std::vector<ValueList>& cells) {
-  return std::ranges::any_of(cells, [](ValueList cell) { return std::ranges::any_of(cell, HasText); });
+  return std::ranges::any_of(cells,
+                             [](ValueList cell) { return std::ranges::any_of(cell, HasText); });
 }
 
 bool InSameSubRow(const KwPos& a, const KwPos& b) { return a.row == b.row && a.subRow == b.subRow; }

@@ -68,9 +68,7 @@ ValueList ValuesOfIndex(int kwIndex) {
   return g_KwValueTable[kwIndex];
 }
 
-ValueList ValuesOfIndexInRow(int kwIndex, int row) {
-  return InRow(ValuesOfIndex(kwIndex), row);
-}
+ValueList ValuesOfIndexInRow(int kwIndex, int row) { return InRow(ValuesOfIndex(kwIndex), row); }
 
 std::vector<ValueList> ValuesOfGroupInRow(int kwIndex, int row) {
   const KwRange group = GetGroupRange(kwIndex);
@@ -138,7 +136,7 @@ int KwGroupMaxRow(int kwIndex) {
   const KwRange group = GetGroupRange(kwIndex);
   int maxRow = AttrOf(group.first).HasStorage() ? 0 : KwLinkSlotMaxRow(group.first);
   for (const ValueList values : ListsInUse(group.first, group.last))
-      maxRow = std::max(maxRow, values.back().row);
+    maxRow = std::max(maxRow, values.back().row);
   return maxRow;
 }
 
