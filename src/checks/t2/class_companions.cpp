@@ -20,8 +20,10 @@ void CheckCompanionOf26113(Chk& chk, const KwDataItem& head) {
     chk.RequireInRow(kError1, head, 21100, 838);
 }
 
+// From 2022 the notice names 28511, in capitals.
 void PostNoticeOfAmount(Chk& chk, int kwNo, const Row& row, int message) {
-  const std::string text = g_TaxYear >= 2022 ? InLanguage("or ", "ou ") + NameOf(28511) : "";
+  const std::string text =
+      g_TaxYear >= 2022 ? InLanguage("or ", "ou ") + ToUpper(NameOf(28511)) : "";
   chk.PostKwRow(kNotice3, kwNo, row.No(), message, text);
 }
 

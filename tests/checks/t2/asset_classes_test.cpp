@@ -150,6 +150,20 @@ TEST(T2AssetClasses, Class14) {
   });
 }
 
+TEST(T2AssetClasses, NoticesNameTheMissingAmountsInCapitals) {
+  constexpr char kNamedAmounts[] =
+      "21050 code\n21080 amount\n21100 code\n21130 date\n21280 amount\n"
+      "21125 Plant amount\n28872 Plant-b amount\n28511 Proceeds amount\n";
+  ExpectFindingsOf<ChkT2>(&ChkT2::CheckClassTables, {
+    {"class 14", 2021, {{21050, "14"}, {21080, "1"}, {21280, "5"}},
+     {{799, kWarning2, At(21050), "PLANT or PLANT-B"}}},
+  }, kNamedAmounts);
+  ExpectFindingsOf<ChkT2>(&ChkT2::CheckClassRows21100, {
+    {"an amount of 28511", 2022, {{21050, "8"}, {28511, "1"}},
+     {{918, kError1, At(21100)}, {1057, kNotice3, At(21130), "or PROCEEDS"}}},
+  }, kNamedAmounts);
+}
+
 TEST(T2AssetClasses, SharesAddUpTo100) {
   const Finding noShares = {106, kNotice3, At(21050)};
   ExpectFindings(&ChkT2::CheckClassTables, {
