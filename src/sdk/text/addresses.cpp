@@ -81,6 +81,7 @@ std::optional<StreetAndUnit> SplitStreetAndUnit(std::string_view line) {
 }
 
 int ProvinceFromPostalCode(std::string_view postalCode) {
+  if (IsWordInList(postalCode.substr(0, 3), "X0A X0B X0C")) return 18;
   switch (CharAt(postalCode, 0)) {
     case 'G':
     case 'H':
@@ -99,7 +100,7 @@ int ProvinceFromPostalCode(std::string_view postalCode) {
     case 'T': return 9;
     case 'V': return 10;
     case 'Y': return 11;
-    case 'X': return IsWordInList(postalCode.substr(0, 3), "X0A X0B X0C") ? 18 : 12;
+    case 'X': return 12;
     default: return 0;
   }
 }

@@ -18,7 +18,8 @@ struct StreetAndUnit {
 // none.
 std::optional<StreetAndUnit> SplitStreetAndUnit(std::string_view line);
 
-// The code of the province or territory; 0 unless the first letter is an upper-case one in use.
+// The code of the province or territory. Nunavut's X0A, X0B and X0C may be in any case; any other
+// code gives 0 unless its first letter is an upper-case one in use.
 int ProvinceFromPostalCode(std::string_view postalCode);
 
 bool IsValidEmail(std::string_view text);

@@ -37,8 +37,8 @@ TEST(Addresses, ThePostalCodeGivesTheProvince) {
   const struct {
     const char* postalCode;
     int province;
-  } cases[] = {{"K1A 0B1", 6}, {"H2X", 1}, {"X0a 0H0", 18}, {"X1A", 12},
-               {"X", 12},      {"k1A", 0}, {"D1A", 0},      {"", 0}};
+  } cases[] = {{"K1A 0B1", 6}, {"H2X", 1}, {"X0a 0H0", 18}, {"x0c", 18}, {"X1A", 12},
+               {"X", 12},      {"x1a", 0}, {"k1A", 0},      {"D1A", 0},  {"", 0}};
   for (const auto& c : cases)
     EXPECT_EQ(ProvinceFromPostalCode(c.postalCode), c.province) << c.postalCode;
 }
