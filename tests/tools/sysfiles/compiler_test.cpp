@@ -19,6 +19,16 @@ std::string Repeat(const char* pattern, int count) {
   return text;
 }
 
+// Keywords 1, 2, ... each with a jurisdiction set of its own: all pairs of the codes 1 to 23.
+std::string KeywordsWithPairsOfJurisdictions(int count) {
+  std::string text;
+  int kwNo = 0;
+  for (int first = 1; first <= 23; ++first)
+    for (int second = first + 1; second <= 23 && kwNo < count; ++second)
+      text += Format("%d jurisdictions=%d,%d\n", ++kwNo, first, second);
+  return text;
+}
+
 struct BadSource {
   std::string text;
   const char* error;
@@ -51,6 +61,9 @@ TEST(Compiler, RefusesABadDictionaryWithFileLineAndReason) {
       {Repeat("%d minimum=%d\n", 256), "f:256: the file has no room for more combinations"},
       {Repeat("%d for-codes=%d\n", 255) + "300 for-codes=1,2\n301 for-codes=1,3\n302 for-codes=1,4",
        "f:258: the file has no room for more sets of codes"},
+      {KeywordsWithPairsOfJurisdictions(86),
+       "f:86: the file has no room for more sets of jurisdictions"},
+      {"list 1\n" + Repeat("%d\n", 10'000) + "end", "f:1: the file has no room for more codes"},
   };
   for (const BadSource& c : cases) {
     const auto compile = [&] { CompiledDictionary(RT_T1, {{"f", c.text}}); };
