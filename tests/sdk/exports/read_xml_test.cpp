@@ -164,6 +164,30 @@ TEST_F(ReadXml, TheFamilyStructureListsEveryMember) {
                           "</KVPRO_EXPORT_FAMILY_RESPONSE>"));
 }
 
+// Without a year in its extension, a family is of the session's year. The family structure reads
+// the year right after the letter, and client information the first digits.
+TEST_F(ReadXml, TheExtensionGivesTheYearOfTheFamily) {
+  const TempFolder& data = session_.DataFolder();
+  const std::string family = data.Read("T1/2024/1.p24");
+  for (const char* copy : {"T1/2024/1.p00", "T1/2024/1.p", "T1/2023/1.p23", "T1/2023/1.px23"})
+    data.Write(copy, family);
+  const struct {
+    const char* path;
+    SdkResult clientInfo;
+    SdkResult structure;
+  } cases[] = {
+      {"1.p00", KVW1Z_S_OK, KVW1Z_S_OK},
+      {"1.p", KVW1Z_S_OK, KVW1Z_S_OK},
+      {"1.p23", KVW1Z_S_OK, KVW1Z_S_OK},
+      {"1.px23", KVW1Z_S_OK, KVW1Z_E_FAMILY_NOT_FOUND},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Ask(c.path, "1", kEverything), c.clientInfo) << c.path;
+    EXPECT_EQ(KVW1Z_GetFamilyStructureBuffer(c.path, response_, sizeof response_), c.structure)
+        << c.path;
+  }
+}
+
 TEST_F(ReadXml, AFailureLeavesTheResponseAlone) {
   const struct {
     const char* path;
