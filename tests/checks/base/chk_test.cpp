@@ -5,6 +5,7 @@
 #include "checks/base/vocabulary.h"
 #include "checks/t1/chk_t1.h"
 #include "checks/t5013/chk_t5013.h"
+#include "keywords/store/value_table.h"
 #include "support/check_fixture.h"
 #include "support/test_session.h"
 
@@ -50,6 +51,16 @@ TEST(Amounts, CompareAsDecimalNumbers) {
   EXPECT_FALSE(IsAbove(0.1 + 0.2, 0.3));
   EXPECT_TRUE(IsAbove(999999999999.99, 999999999999.98));
   EXPECT_EQ(FormatAmountPair(1234.5, 0), " $ 1,234.50  ($ 0.00)");
+}
+
+TEST(Vocabulary, TheKindOfARowIsItsLast12742) {
+  const TestSession session(RT_T3, 2024, "group repeating\n 12742 code sub-rows\nend");
+  KwInsert(KwNewItem(PosOf(12742, 1, 1), "4"));
+  KwInsert(KwNewItem(PosOf(12742, 1, 2), "6"));
+  KwInsert(KwNewItem(PosOf(12742, 3, 1), "5"));
+  EXPECT_EQ(Kw12742CodeInRow(1), 6);
+  EXPECT_EQ(Kw12742CodeInRow(2), 0);
+  EXPECT_EQ(Kw12742CodeInRow(3), 5);
 }
 
 }  // namespace
