@@ -80,6 +80,9 @@ TEST(Gifi, BalanceSheetsBalance) {
   const Place closing = At(26903, 1);
   const std::vector<GifiItem> balanced = {{2599, 100, 300, 30}, {3499, 100, 100, 10}, {3620, 100, 200, 20}};
   ExpectWithTable<ChkT2>(balanced, {{"as decimal numbers", 2024, sheets, {}}});
+  ExpectWithTable<ChkT2>({{2599, 101, 5}}, {
+    {"each sheet has its own schedule", 2024, sheets, {{1162, kNotice9, At(26903, 4)}}},
+  });
   ExpectWithTable<ChkT5013>(balanced, {
     {"2014", 2014, sheets, {{1190, kNotice9, closing}}},
     {"2015", 2015, sheets, {{1185, kNotice9, closing}}},
@@ -94,6 +97,10 @@ TEST(Gifi, BalanceSheetsBalance) {
 
 TEST(Gifi, TotalsAgreeWithTheReturn) {
   ExpectFindings(&ChkT2::CheckGifi, {{"an empty table", 2024, {{22050, "500"}, {"22060(1)", "5"}}, {}}});
+  ExpectWithTable<ChkT2>({{9999, 125, 300, 30}}, {
+    {"as decimal numbers", 2024, {{22050, "100.10"}, New(22050, "200.20")}, {}},
+    {"a cent short", 2024, {{22050, "100.10"}, New(22050, "200.19")}, {{1093, kNotice9, At(22050)}}},
+  });
   ExpectWithTable<ChkT2>({{9999, 125, 1}, {9999, 126, 2}, {9999, 128, 4}, {9999, 100, 8}, {8232, 125, 3}}, {
     {"statements up to the gap", 2024, {{22050, "3"}, {"27063(94)", "5"}, {"27062(34)", "2"}}, {}},
     {"8232 stays on its side", 2024, {{22050, "7"}, {"27062(34)", "2"}},

@@ -70,6 +70,8 @@ TEST(T2CodeConditions, ThePreviousYearAgreesUnlessAChangeIsDeclared) {
     {"code 9", 2024, changed("9"), {{964, kWarning2, At(20675, 2)}}},
     {"13 to 1, and a leap day", 2021,
      {{20010, "28-02-2021"}, {20080, "1"}, {21805, "2"}, {20670, "29-02-2020"}, {20675, "13"}}, {}},
+    {"only the first row of the previous year", 2024,
+     {{20080, "1"}, {21805, "2"}, {20675, "1"}, New(21805, "2"), {20675, "5"}}, {}},
     {"nothing for this year", 2024, {{21805, "2"}, {20670, "15-06-2023"}, {20675, "1"}}, {{964, kWarning2, At(20675)}}},
   });
 }
