@@ -57,6 +57,17 @@ TEST_F(T1Checks, ACorrectFamilyGetsNoDiagnostic) {
     EXPECT_THAT(DiagnosticsOf(member), IsEmpty()) << member.number;
 }
 
+// Each of these sub-checks finds one thing; list A keeps them in the order of the run.
+TEST_F(T1Checks, TheSubChecksRunInTheirOrder) {
+  Store(head_, Kw("16048", "4") + Kw("12609", "1") + Kw("17007", "8") + Kw("12690", "01-01-2024") +
+                   Kw("13789", "100") + Kw("SLIP-TYPE", "1") + Kw("ELIGIBLE-DIVIDENDS", "1000") +
+                   Kw("ELIGIBLE-DIVIDENDS-TAXABLE", "1000") + Kw("13905(3)", "10") +
+                   Kw("EMPLOYMENT-INCOME", "52000") + Kw("EMPLOYMENT-PROVINCE", "6") +
+                   Kw("CPP-CONTRIBUTIONS", "2000") + Kw("EI-PREMIUMS", "863.20") +
+                   Kw("12686", "5") + Kw("12686(2)", "5"));
+  EXPECT_THAT(MessagesIn('A', head_), ElementsAre(752, 58, 62, 928, 652, 768, 263));
+}
+
 TEST_F(T1Checks, TwoSlipsOfOneProvinceAreCheckedApart) {
   const std::string province = Kw("EMPLOYMENT-PROVINCE", "6");
   const std::string slips = Kw("EMPLOYMENT-INCOME", "52000") + province +
