@@ -86,7 +86,8 @@ void InferKindOf26896Row(KwRdr& reader) {
 
 void Supply27237(KwRdr& reader) {
   const BodyRec rec = reader.Current();
-  if (!RestOfRow(rec).Find(27237)) ColumnsOf(rec).Stop().InsertBefore({{27237, "1"}});
+  if (RestOfRow(rec).Find(27237) || FindBackInGroup(rec, 27237)) return;
+  ColumnsOf(rec).Stop().InsertBefore({{27237, "1"}});
 }
 
 void Supply27735(KwRdr& reader) { ColumnsOf(reader.Current()).Stop().InsertBefore({{27735, "1"}}); }

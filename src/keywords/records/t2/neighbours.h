@@ -26,7 +26,8 @@ void Recode27320InRowOf14(KwRdr& reader);
 // dropped.
 void InferKindOf26896Row(KwRdr& reader);
 
-// A row that has no 27237 gets one. Both go behind the columns, which would else become theirs.
+// A row that has no 27237, before or behind it, gets one. Both go behind the columns, which would
+// else become theirs.
 void Supply27237(KwRdr& reader);
 void Supply27735(KwRdr& reader);
 // Quebec's amount, which was column 1 where it differed, gets a keyword of its own.
