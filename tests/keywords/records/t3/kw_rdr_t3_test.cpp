@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "keywords/records/reader/factory.h"
 #include "support/conversion_fixture.h"
+#include "support/test_session.h"
 
 namespace kvw1z {
 namespace {
@@ -113,7 +117,28 @@ TEST(KwRdrT3, SomeKeywordsAreDeletedOutsideTheirYears) {
       {"current", 2021, 4021, entries, {{31361, "1"}, {31364, "1"}, {31380, "1"}, {31365, "1"}}},
   }, "31361 years=2021..\n31364 years=2021..\n31365 years=2021..\n31380 years=2021..");
 }
-// clang-format on
+
+TEST(KwRdrT3, AnyRecordsAreReadToAnEndWithoutFillingTheBody) {
+  constexpr int kKeywords[] = {
+      9951, 9988, 9989, 9998, 9999, 9998, 9999, 12002, 12004, 12727, 13382, 13572, 13575, 13577, 13584,
+      13608, 13611, 13614, 13635, 13768, 14146, 14205, 14473, 14586, 14624, 14947, 28532, 30010, 30077,
+      30138, 30143, 30194, 30194, 30218, 30232, 30240, 30272, 30275, 30321, 30324, 30342, 30349, 30382,
+      30384, 30427, 30526, 30542, 30589, 30606, 30667, 30821, 30866, 31361};
+  constexpr const char* kTexts[] = {"", " ", "1", "2", "4", "6", "7", "11", "91", "2005", "1 1", "2 3",
+                                    "1 9", "5 10", "9 16", "-99999999999 12", "1e30 2", "4 2014",
+                                    "\xFB" "2", "1 \xF1& 2"};
+  // clang-format on
+  const TestSession session(RT_T3, 2024);
+  std::mt19937 random(1);
+  for (int round = 0; round < 2000; ++round) {
+    Recs recs(random() % 40);
+    for (Rec& rec : recs)
+      rec = {kKeywords[random() % std::size(kKeywords)], kTexts[random() % std::size(kTexts)]};
+    const auto reader = CreateKwRdr(round % 2 == 0 ? 1000 : 1000 + round, BodyOf(recs), 32000);
+    ReadAll(*reader);
+    ASSERT_FALSE(reader->Failed()) << testing::PrintToString(recs);
+  }
+}
 
 }  // namespace
 }  // namespace kvw1z
