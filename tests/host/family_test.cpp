@@ -43,6 +43,26 @@ TEST(Family, TheHeadOfAnotherFamilyJoinsAsTheSpouse) {
   EXPECT_EQ(TextOf(newcomer, "RELATION"), "2");
 }
 
+TEST(Family, TheNamesOfANewClientOutliveItsFirstUpdate) {
+  {
+    const TestSession session(RT_T1, 2024);
+    const Client head = CreateClient("Bellefeuille-Archambault", "Jean-Christophe");
+    const Client spouse = AddMember(head, KVW1Z_ROLE_SPS, "Marie-Ève");
+    Store(head, "");
+    Store(spouse, "");
+    EXPECT_EQ(TextOf(head, "LASTNAME"), "Bellefeuille-Archambault");
+    EXPECT_EQ(TextOf(head, "FIRSTNAME"), "Jean-Christophe");
+    EXPECT_EQ(TextOf(spouse, "LASTNAME"), "Roy");
+    EXPECT_EQ(TextOf(spouse, "FIRSTNAME"), "Marie-Ève");
+  }
+  for (ReturnType type : {RT_T2, RT_T3, RT_T5013}) {
+    const TestSession session(type, 2024);
+    const Client business = CreateClient("Bellefeuille-Archambault Holdings", "unused");
+    Store(business, "");
+    EXPECT_EQ(TextOf(business, "102"), "Bellefeuille-Archambault Holdings") << type;
+  }
+}
+
 TEST(Checks, ADiagnosticStandsUntilTheValueIsCorrected) {
   const TestSession session(RT_T1, 2024);
   const Client client = CreateClient();

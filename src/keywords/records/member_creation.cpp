@@ -16,18 +16,22 @@
 namespace kvw1z {
 namespace {
 
-// A first record has the start of each name; an update supplies the whole.
-void SetShortName(PermRecHeader& header, HeaderField field, std::string_view name) {
-  field.width = 9;
-  header.SetText(field, name, '\0');
+// The first save takes the names from here into the database, so they go in whole, as far as their
+// fields hold them. A business, a trust or a partnership has one name: the client's last name.
+void SetNames(PermRecHeader& header, const KvDbRec_t& client) {
+  if (g_ReturnType != RT_T1) {
+    header.SetText(field::Name, client.lastName, '\0');
+    return;
+  }
+  header.SetText(field::LastName, client.lastName, '\0');
+  header.SetText(field::FirstName, client.firstName, '\0');
 }
 
 void SetIdentity(PermRecHeader& header, const KvDbRec_t& client) {
   const int sin = client.sin;
   const int born = client.birthDate;
   header.clientNumber = client.clientNum;
-  SetShortName(header, field::LastName, client.lastName);
-  SetShortName(header, field::FirstName, client.firstName);
+  SetNames(header, client);
   header.SetText(field::Sin,
                  Format("%3.3d-%3.3d-%3.3d", sin / 1000000, sin / 1000 % 1000, sin % 1000));
   header.SetText(field::BirthDate,

@@ -65,7 +65,7 @@ TEST_F(MemberCreation, TheRecordHasTheClientsFactsAndNothingOfTheRelativesName) 
   const std::string record = Create({.spouseOf = kHead});
   const auto header = PermRecHeader::Read(record);
   EXPECT_EQ(record.size(), 150u);
-  EXPECT_EQ(header.Text(field::LastName), "Desjardin" + std::string(21, ' '));
+  EXPECT_EQ(header.Text(field::LastName), "Desjardins-Roy");
   EXPECT_EQ(header.Text(field::FirstName), "Ann");
   EXPECT_EQ(header.Text(field::Sin), "000-000-000");
   EXPECT_EQ(header.Text(field::BirthDate), "07-03-1965");
