@@ -71,6 +71,21 @@ TEST_F(AttachmentsTest, IncompleteOnesAreReportedAndTheRestIsSaved) {
                     "Attachment Filename=a, keyword=bad, Content:bad",
                     "Could not recognize KW NONE for attachment"}}));
   EXPECT_THAT(TextsOf(client_, "15048"), ElementsAre("1_01.pdf"));
+  EXPECT_FALSE(data_.Has(InFolder("1_01.txt")));
+}
+
+// A plan keeps the permanent data of its return as it is.
+TEST_F(AttachmentsTest, AFileWhoseNameIsRefusedIsNotKept) {
+  const std::string path = data_.Write(InFolder("slip.pdf"), "old");
+  Store(client_, Kw("STREET", "12 Elm Street"));
+  EXPECT_THAT(Update(client_, "", Attachment(path, "NONE", "TWFu")).errors,
+              ElementsAre("Could not recognize KW NONE for attachment"));
+  EXPECT_THAT(Update(client_.InPlan('b'), "", Attachment("a.pdf", "STREET", "TWFu")).errors,
+              ElementsAre("Cannot import permanent data KW STREET in a plan"));
+  EXPECT_EQ(data_.Read(InFolder("slip.pdf")), "old");
+  EXPECT_FALSE(data_.Has(InFolder("1_01.pdf")));
+  EXPECT_EQ(TextOf(client_, "STREET"), "12 Elm Street");
+  EXPECT_EQ(TextOf(client_.InPlan('b'), "STREET"), "12 Elm Street");
 }
 
 TEST_F(AttachmentsTest, AFailedUpdatePutsAReplacedFileBack) {

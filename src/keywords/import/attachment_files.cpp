@@ -29,8 +29,14 @@ std::optional<std::string> ResolveInAttachmentFolder(const std::string& path) {
 }  // namespace
 
 AttachmentFiles::~AttachmentFiles() {
-  for (auto change = changes_.rbegin(); change != changes_.rend(); ++change)
-    change->backup ? RestoreFile(*change->backup, change->path) : RemoveFile(change->path);
+  while (!changes_.empty()) UndoLast();
+}
+
+void AttachmentFiles::UndoLast() {
+  if (changes_.empty()) return;
+  const Change& change = changes_.back();
+  change.backup ? RestoreFile(*change.backup, change.path) : RemoveFile(change.path);
+  changes_.pop_back();
 }
 
 void AttachmentFiles::Keep() {

@@ -25,6 +25,9 @@ class AttachmentFiles {
   // with a drive or folder must lead into the attachment folder, and may replace a file there.
   WrittenAttachment Write(std::string_view name, std::string_view bytes);
 
+  // Puts back what the last successful Write changed.
+  void UndoLast();
+
   void Keep();
 
  private:

@@ -39,8 +39,11 @@ void ImportAttachment(const Attachment& attachment, AttachmentFiles& files, Keyw
   if (!attachment.IsComplete()) return ReportXmlError(response, DescribeIncomplete(attachment));
   const std::string bytes = Base64Decode(attachment.content->GetData());
   const WrittenAttachment written = files.Write(attachment.name, bytes);
-  if (written.storedName)
-    return keywords.ApplyAttachmentName(attachment.specifier, *written.storedName);
+  if (written.storedName) {
+    // A file that no keyword names would only stand in the way, or hide the one it replaced.
+    if (!keywords.ApplyAttachmentName(attachment.specifier, *written.storedName)) files.UndoLast();
+    return;
+  }
   ReportXmlError(response,
                  Format("Could not open or write (%zu bytes) for attachment ", bytes.size()) +
                      HostText(written.path));

@@ -63,11 +63,18 @@ void KeywordImport::ApplyKeywords(const FM_XMLNode& keywords) {
   for (EntriesFrom rest = entries; !rest.empty(); rest = rest.subspan(1)) ApplyEntry(rest);
 }
 
-void KeywordImport::ApplyAttachmentName(std::string_view specifier, std::string_view name) {
+bool KeywordImport::ApplyAttachmentName(std::string_view specifier, std::string_view name) {
   Entry entry = MakeEntry(specifier, name, true);
   entry.replacesMarked = true;
-  if (!entry.IsRecognized()) return Refuse(entry, "Could not recognize KW ", " for attachment");
-  KwImportQualified({&entry, 1});
+  if (!entry.IsRecognized()) {
+    Refuse(entry, "Could not recognize KW ", " for attachment");
+    return false;
+  }
+  if (IsPermanentInPlan(entry)) {
+    Refuse(entry, "Cannot import permanent data KW ", " in a plan");
+    return false;
+  }
+  return KwImportQualified({&entry, 1});
 }
 
 void KeywordImport::ApplyEntry(EntriesFrom entries) {
@@ -79,26 +86,31 @@ void KeywordImport::ApplyEntry(EntriesFrom entries) {
   KwImportQualified(entries);
 }
 
-void KeywordImport::KwImportQualified(EntriesFrom entries) {
+bool KeywordImport::KwImportQualified(EntriesFrom entries) {
   const Entry& entry = entries.front();
-  if (!ReadsBackAsSent(entry))
-    return Refuse(entry, "The text of KW ", " cannot be stored as it was sent");
-  if (!ApplyAt(entry, placement_.Locate(entries)))
-    Refuse(entry, "Could not place KW ", " in import");
+  if (!ReadsBackAsSent(entry)) {
+    Refuse(entry, "The text of KW ", " cannot be stored as it was sent");
+    return false;
+  }
+  const RowUpdate::Outcome outcome = ApplyAt(entry, placement_.Locate(entries));
+  if (outcome == RowUpdate::Outcome::kRefused) Refuse(entry, "Could not place KW ", " in import");
   if (jurisdictionsAreStale_ || FeedsThroughOthers(entry)) ComputeJurisdictionSet();
   jurisdictionsAreStale_ = false;
+  return outcome == RowUpdate::Outcome::kStored;
 }
 
-// False when the entry has no place.
-bool KeywordImport::ApplyAt(const Entry& entry, const Site& site) {
+// kRefused when the entry has no place.
+RowUpdate::Outcome KeywordImport::ApplyAt(const Entry& entry, const Site& site) {
   if (site.status == Site::Status::kOutOfPlay) DropEntry(entry);
-  if (!site) return site.status == Site::Status::kOutOfPlay;
+  if (!site)
+    return site.status == Site::Status::kOutOfPlay ? RowUpdate::Outcome::kPassedOver
+                                                   : RowUpdate::Outcome::kRefused;
   const RowUpdate update = UpdateRow(entry, site);
-  if (update.outcome == RowUpdate::Outcome::kRefused) return false;
+  if (update.outcome == RowUpdate::Outcome::kRefused) return update.outcome;
   if (update.outcome == RowUpdate::Outcome::kStored || OpensRow(entry))
     placement_.Carry(update.pos);
   if (FeedsJurisdictionSet(entry.kwNo) && !update.keepsJurisdictions) jurisdictionsAreStale_ = true;
-  return true;
+  return update.outcome;
 }
 
 void KeywordImport::Refuse(const Entry& entry, std::string_view before, std::string_view after) {

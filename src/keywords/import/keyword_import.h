@@ -6,6 +6,7 @@
 
 #include "keywords/import/entry.h"
 #include "keywords/import/placement.h"
+#include "keywords/import/row_update.h"
 #include "platform/kvwflat/xml_node.h"
 
 namespace kvw1z {
@@ -17,13 +18,14 @@ class KeywordImport {
 
   // The children of a KEYWORDS element, in document order.
   void ApplyKeywords(const FM_XMLNode& keywords);
-  // The name goes in as an inserted value, which replaces even a marked one.
-  void ApplyAttachmentName(std::string_view specifier, std::string_view name);
+  // The name goes in as an inserted value, which replaces even a marked one. False when it was
+  // not stored.
+  bool ApplyAttachmentName(std::string_view specifier, std::string_view name);
 
  private:
   void ApplyEntry(EntriesFrom entries);
-  void KwImportQualified(EntriesFrom entries);
-  bool ApplyAt(const Entry& entry, const Site& site);
+  bool KwImportQualified(EntriesFrom entries);  // true when the value was stored
+  RowUpdate::Outcome ApplyAt(const Entry& entry, const Site& site);
   void Refuse(const Entry& entry, std::string_view before, std::string_view after);
   void DropEntry(const Entry& entry);
 
