@@ -39,16 +39,26 @@ std::string FormatTelephone(std::string_view text) {
                phone->extension.empty() ? "" : " #", phone->extension});
 }
 
+// The separators go where the text has separators of its own, or none at all: a text of another
+// shape, such as 1965-03-07, is kept as it came, digits and all.
+bool SeparatesAt(std::string_view text, std::initializer_list<size_t> positions) {
+  for (size_t position : positions)
+    if (IsDigit(text[position])) return false;
+  return true;
+}
+
 std::string FormatDate(std::string_view text) {
-  if (text.size() == 8)
+  if (text.size() == 8 && IsAllDigits(text))
     return Join({text.substr(0, 2), "-", text.substr(2, 2), "-", text.substr(4)});
-  if (text.size() == 10)
+  if (text.size() == 10 && SeparatesAt(text, {2, 5}))
     return Join({text.substr(0, 2), "-", text.substr(3, 2), "-", text.substr(6)});
   return std::string(text);
 }
 
 std::string FormatMonthDate(std::string_view text) {
-  if (text.size() != 6 && text.size() != 7) return FormatDate(text);
+  const bool isMonthDate =
+      (text.size() == 6 && IsAllDigits(text)) || (text.size() == 7 && SeparatesAt(text, {2}));
+  if (!isMonthDate) return FormatDate(text);
   return Join({"00-", text.substr(0, 2), "-", text.substr(text.size() - 4)});
 }
 
