@@ -37,11 +37,13 @@ TEST_P(RoundTripOfType, TextsComeBackAsSentInAnyLocale) {
   }
 }
 
-TEST_P(RoundTripOfType, ATextThatWouldReadAsAnAnnotationIsRefused) {
+TEST_P(RoundTripOfType, ATextThatWouldReadAsAnAnnotationIsRefusedOutsideANote) {
   Store(client_, Kw("1002", "before"));
   EXPECT_THAT(Update(client_, Kw("1002", "Españ!")).errors,
               ElementsAre("The text of KW 1002 cannot be stored as it was sent"));
   EXPECT_EQ(TextOf(client_, "1002"), "before");
+  Store(client_, Kw("NOTE", "Españ! Cañ? Ñ&Co"));
+  EXPECT_EQ(TextOf(client_, "NOTE"), "Españ! Cañ? Ñ&Co");
 }
 
 TEST_P(RoundTripOfType, NotesAreReplacedAndDeleted) {

@@ -36,12 +36,14 @@ bool IsPermanentInPlan(const Entry& entry) {
   return g_ClientCtx.plan != 0 && (IsPermanent(entry.kwNo) || IsPermanent(entry.linkKw));
 }
 
-// In a record, the first blank parts a value from its companion.
+// In a record, the first blank parts a value from its companion. A note's text is kept apart
+// from its value, where no byte starts an annotation.
 bool ReadsBackAsSent(const Entry& entry) {
   const ValueTexts& stored = entry.stored;
   const bool runsIntoCompanion =
       !stored.companion.empty() && stored.value.find(' ') != std::string::npos;
-  return !HasAnnotation(entry.text) && !runsIntoCompanion;
+  const bool isNote = GetKeywordDisplayType(entry.kwIndex) == kTypeNote;
+  return (isNote || !HasAnnotation(entry.text)) && !runsIntoCompanion;
 }
 
 // The entries after such a one count on the row or instance that it names.
