@@ -63,6 +63,22 @@ TEST(Family, TheNamesOfANewClientOutliveItsFirstUpdate) {
   }
 }
 
+// The family-file import takes in no family of more.
+TEST(Family, HoldsAtMost29Members) {
+  const TestSession session(RT_T1, 2024);
+  const Client head = CreateClient();
+  Store(head, "");
+  for (int member = 2; member <= 29; ++member) Store(AddMember(head, KVW1Z_ROLE_DEP_HH), "");
+  const Client thirtieth = AddMember(head, KVW1Z_ROLE_DEP_HH);
+  const std::string number = thirtieth.number;
+  EXPECT_EQ(Update(thirtieth, Kw("1002", "x")),
+            (Reply{KVW1Z_E_FAMILY_DATA,
+                   {"Client " + number + " cannot join a family of 29 members",
+                    "Could not import client " + number}}));
+  Store(head, Kw("1002", "still open"));
+  EXPECT_EQ(TextOf(head, "1002"), "still open");
+}
+
 TEST(Checks, ADiagnosticStandsUntilTheValueIsCorrected) {
   const TestSession session(RT_T1, 2024);
   const Client client = CreateClient();

@@ -103,6 +103,9 @@ SdkResult CImportXML2KW::EnsureMember(CFamFile& family) {
   if (error == FlatError::kNotFound)
     return Fail(KVW1Z_E_CLIENT_NOT_IN_FAMILY,
                 Format("Client %d does not exist in family", clientId_));
+  if (error == FlatError::kFull)
+    return Fail(KVW1Z_E_FAMILY_DATA, Format("Client %d cannot join a family of %zu members",
+                                            clientId_, kMaxFamilyMembers));
   return Fail(KVW1Z_E_FAMILY_DATA, Format("Could not add client %d to the family (error %d)",
                                           clientId_, static_cast<int>(error)));
 }

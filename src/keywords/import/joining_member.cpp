@@ -31,6 +31,7 @@ FlatError JoinFamily(CFamFile& family, int clientId) {
   if (!g_pCKvDb) return FlatError::kNotFound;
   FlatResult<KvDbRec_t> client = g_pCKvDb->GetKvDbRec(clientId);
   if (!client) return client.Error();
+  if (static_cast<size_t>(family.GetMemberCount()) >= kMaxFamilyMembers) return FlatError::kFull;
   if (IsSecondHead(*client, family)) client->role = ROLE_SPS;
   if (const FlatError error = CarryMemberForward(family, *client); error != FlatError::kNotFound)
     return error;

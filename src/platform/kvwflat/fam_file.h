@@ -1,6 +1,7 @@
 // A family year file: the members of one family in one tax year, held in memory as a whole.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,9 @@
 #include "platform/os/file_lock.h"
 
 namespace kvw1z {
+
+// More members than this, and no other office can take the family in.
+inline constexpr size_t kMaxFamilyMembers = 29;
 
 // In the lock file each family has the slot of its number.
 inline constexpr int kImportsLockSlot = 0;

@@ -9,8 +9,6 @@
 
 namespace kvw1z {
 
-inline constexpr size_t kMaxFamilyMembers = 29;
-
 // A file of another return type, or with two members of one number, is kDamaged. A path without a
 // folder lies in the current one.
 FlatResult<CFamFile> ReadExchangeFile(const std::string& path, int taxYear);
