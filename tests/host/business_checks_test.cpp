@@ -1,6 +1,9 @@
 // The whole check runs of a corporation and of a partnership, through the public calls.
 #include <gmock/gmock.h>
 
+#include <string>
+#include <tuple>
+
 #include "support/host.h"
 #include "support/test_session.h"
 
@@ -37,33 +40,39 @@ std::string IncomeAndStatements() {
 
 std::string AssetClass() { return Kw("CLASS", "8") + Kw("21080", "42000"); }
 
-// A new client, whose whole return and a PDF file come in one request.
-Client File(const std::string& identity) {
+// A new client, whose whole return of the year and a PDF file come in one request.
+Client File(const std::string& identity, int year = 2024) {
   const Client client = CreateClient();
   Store(client,
-        identity + Kw("YEAR-END", "31-12-2024") + Kw("20290", "15-03-2010") + Kw("20500", "1") +
-            Address() + IncomeAndStatements() + AssetClass() + Kw("12502(40)", "15-04-2025") +
-            Kw("26370", "2") + Kw("29500", "1") + Kw("29501", "1") +
-            Kw("ATTACHMENT-NAME", "Financial statements"),
+        identity + Kw("YEAR-END", "31-12-" + std::to_string(year)) + Kw("20290", "15-03-1990") +
+            Kw("20500", "1") + Address() + IncomeAndStatements() + AssetClass() +
+            Kw("12502(40)", "15-04-" + std::to_string(year + 1)) + Kw("26370", "2") +
+            Kw("29500", "1") + Kw("29501", "1") + Kw("ATTACHMENT-NAME", "Financial statements"),
         Attachment("statements.pdf", "ATTACHMENT-PATH", kPdf));
   return client;
+}
+
+std::string Corporation() {
+  return Kw("NAME", "Meubles Érable inc.") + Kw("20080", "1") + Kw("27087", "1") +
+         Kw("28768", "1") + Jurisdictions("123456782RC0001", "1234567892 IC 0001") +
+         Kw("28396", "1") + Kw("20530", "3") + Kw("20590", "130692544");
+}
+
+std::string Partnership() {
+  return Kw("NAME", "Roy & Tremblay") + Jurisdictions("123456782RZ0001", "1234567892 SP 0001") +
+         Kw("20530", "1") + Kw("20590", "130692544") + Kw("20530", "2") + Kw("20590", "193456787");
 }
 
 class CorporationChecks : public testing::Test {
  protected:
   const TestSession session_{RT_T2, 2024};
-  const Client client_ =
-      File(Kw("NAME", "Meubles Érable inc.") + Kw("20080", "1") + Kw("27087", "1") +
-           Kw("28768", "1") + Jurisdictions("123456782RC0001", "1234567892 IC 0001") +
-           Kw("28396", "1") + Kw("20530", "3") + Kw("20590", "130692544"));
+  const Client client_ = File(Corporation());
 };
 
 class PartnershipChecks : public testing::Test {
  protected:
   const TestSession session_{RT_T5013, 2024};
-  const Client client_ = File(
-      Kw("NAME", "Roy & Tremblay") + Jurisdictions("123456782RZ0001", "1234567892 SP 0001") +
-      Kw("20530", "1") + Kw("20590", "130692544") + Kw("20530", "2") + Kw("20590", "193456787"));
+  const Client client_ = File(Partnership());
 };
 
 TEST_F(CorporationChecks, ACorrectReturnGetsNoDiagnostic) {
@@ -99,6 +108,20 @@ TEST_F(CorporationChecks, MistakesAreReportedInTheOrderOfTheRun) {
 TEST_F(CorporationChecks, AnIdentifierIsSavedAsTheChecksRewroteIt) {
   Store(client_, Kw("26070", "1") + Kw("26585", "1234567890tq0001"));
   EXPECT_EQ(TextOf(client_, "26585"), "1234567890TQ0001");
+}
+
+// No rule that a year opens or closes takes a correct return for a wrong one. A corporation's
+// Quebec account has had its present form since 2003.
+TEST(ChecksOfEachYear, FindNothingInACorrectReturn) {
+  for (int year = 1994; year <= 2026; ++year) {
+    for (const auto& [type, firstYear, identity] :
+         {std::tuple(RT_T2, 2003, Corporation()), std::tuple(RT_T5013, 1994, Partnership())}) {
+      if (year < firstYear) continue;
+      const TestSession session(type, year);
+      EXPECT_THAT(DiagnosticsOf(File(identity, year)), IsEmpty())
+          << (type == RT_T2 ? "corporation " : "partnership ") << year;
+    }
+  }
 }
 
 TEST_F(PartnershipChecks, ACorrectReturnGetsNoDiagnostic) {

@@ -1,6 +1,8 @@
 // The whole check run of a trust, through the public calls.
 #include <gmock/gmock.h>
 
+#include <string>
+
 #include "support/host.h"
 #include "support/test_session.h"
 
@@ -11,11 +13,12 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 // A Quebec trust that reports its persons to both governments.
-std::string Identity() {
-  return Kw("NAME", "Fiducie familiale Bélanger") + Kw("YEAR-END", "31-12-2024") +
-         Kw("TRUST-NUMBER", "T12-3456-71") + Kw("30012", "1234567892") + Kw("30471", "1143456789") +
-         Kw("PROVINCE", "2") + Kw("30039", "1") + Kw("30243", "1") + Kw("30040", "15-03-2010") +
-         Kw("31365", "3") + Kw("31366", "1") + Kw("31420", "1");
+std::string Identity(int year = 2024) {
+  return Kw("NAME", "Fiducie familiale Bélanger") +
+         Kw("YEAR-END", "31-12-" + std::to_string(year)) + Kw("TRUST-NUMBER", "T12-3456-71") +
+         Kw("30012", "1234567892") + Kw("30471", "1143456789") + Kw("PROVINCE", "2") +
+         Kw("30039", "1") + Kw("30243", "1") + Kw("30040", "15-03-2010") + Kw("31365", "3") +
+         Kw("31366", "1") + Kw("31420", "1");
 }
 
 // Each person is reported, and so has particulars and one further detail.
@@ -57,6 +60,16 @@ TEST_F(TrustChecks, ACorrectReturnGetsNoDiagnostic) {
   EXPECT_THAT(TextsOf(client_, "30226"), ElementsAre("60", "40"));
   Store(client_, "");
   EXPECT_THAT(DiagnosticsOf(client_), IsEmpty()) << "once saved and loaded";
+}
+
+// No rule that a year opens or closes takes the return of a trust settled in 2010 for a wrong one.
+TEST(TrustChecksOfEachYear, FindNothingInACorrectReturn) {
+  for (int year = 2010; year <= 2026; ++year) {
+    const TestSession session(RT_T3, year);
+    const Client trust = CreateClient();
+    Store(trust, Identity(year) + Persons() + Allocations() + Income());
+    EXPECT_THAT(DiagnosticsOf(trust), IsEmpty()) << year;
+  }
 }
 
 TEST_F(TrustChecks, AMistakeIsReportedUntilItIsCorrected) {
