@@ -1,6 +1,11 @@
 // Members who join a family, the checks of an update, and the next tax year.
 #include <gmock/gmock.h>
 
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "support/host.h"
 #include "support/test_session.h"
 
@@ -8,6 +13,8 @@ namespace kvw1z::host {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 TEST(Family, MembersJoinWithTheirFirstUpdate) {
   const TestSession session(RT_T1, 2024);
@@ -32,6 +39,90 @@ TEST(Family, NobodyIsLostWhenTheHeadComesLast) {
                             head};
   for (const Client& member : members) Store(member, Kw("1002", member.number));
   for (const Client& member : members) EXPECT_EQ(TextOf(member, "1002"), member.number);
+}
+
+struct Listing {
+  std::string structure;
+  std::vector<std::pair<char, int>> entries;  // role letter and client number
+};
+
+Listing ListFamily(const Client& head) {
+  Listing listing;
+  char xml[65536];
+  EXPECT_EQ(KVW1Z_GetFamilyStructureBuffer(head.familyPath.c_str(), xml, sizeof xml), KVW1Z_S_OK);
+  listing.structure = xml;
+  char bytes[256];
+  unsigned length = 0;
+  int32_t stoppedAt = 0;
+  int status = 0;
+  GenCalcList(head.familyPath.c_str(), bytes, sizeof bytes, &length, &stoppedAt, &status);
+  for (unsigned at = 5; at + 9 <= length; at += 9) {
+    int32_t clientNum = 0;
+    std::memcpy(&clientNum, bytes + at + 5, sizeof clientNum);
+    listing.entries.emplace_back(bytes[at], clientNum);
+  }
+  return listing;
+}
+
+int Occurrences(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+// Nobody has joined the family file as its head when its first member does, and that must neither
+// make the member a head nor lose the member's link to the head.
+TEST(Family, TheOrderOfTheFirstUpdatesDoesNotChangeTheFamily) {
+  const std::string headData = Kw("SIN", "130692544") + Kw("BIRTHDATE", "14-03-1985") +
+                               Kw("STATUS", "2") + Kw("702", "2") + Kw("PROVINCE", "6") +
+                               Kw("LANGUAGE", "1") + Kw("STREET", "12 Elm Street") +
+                               Kw("1017", "Ottawa") + Kw("MAILING-PROVINCE", "6") +
+                               Kw("POSTAL-CODE", "K1A 0B1") + Kw("TELEPHONE", "(613) 555-0142");
+  const struct {
+    int role;
+    std::string data;
+    const char* type;
+    const char* relation;  // as read back, with the head as companion; empty: none
+    char letter;           // in the calculation list; 0: the list stops at the member
+  } cases[] = {
+      {KVW1Z_ROLE_SPS,
+       Kw("SIN", "193456787") + Kw("BIRTHDATE", "02-11-1983") + Kw("STATUS", "2") + Kw("702", "1") +
+           Kw("PROVINCE", "6") + Kw("LANGUAGE", "1"),
+       "SPS", "2", 'S'},
+      {KVW1Z_ROLE_DEP_HH,
+       Kw("SIN", "527000012") + Kw("BIRTHDATE", "30-06-2015") + Kw("STATUS", "1") + Kw("702", "1") +
+           Kw("PROVINCE", "6") + Kw("LANGUAGE", "1") + Kw("RELATION", "3"),
+       "DEP_HH", "3", 'D'},
+      // Without a relationship, the dependant is not fit to be calculated.
+      {KVW1Z_ROLE_DEP_HH, Kw("1017", "Ottawa"), "DEP_HH", "", 0},
+  };
+  for (const auto& c : cases) {
+    for (const bool headFirst : {true, false}) {
+      const TestSession session(RT_T1, 2024);
+      const Client head = CreateClient();
+      if (headFirst) Store(head, headData);
+      const Client member = AddMember(head, c.role);
+      Store(member, c.data);
+      if (!headFirst) Store(head, headData);
+      SCOPED_TRACE(testing::Message() << c.type << " " << c.relation
+                                      << (headFirst ? ", head first" : ", member first"));
+
+      EXPECT_THAT(ValuesOf(head, "RELATION"), ElementsAre(Value{705, "1"}));
+      if (*c.relation != '\0')
+        EXPECT_THAT(ValuesOf(member, "RELATION"),
+                    ElementsAre(Value{705, c.relation, 1, 1, head.number}));
+      else
+        EXPECT_THAT(ValuesOf(member, "RELATION"), IsEmpty());
+      const Listing listing = ListFamily(head);
+      EXPECT_EQ(Occurrences(listing.structure, "type=\""), 2);
+      EXPECT_EQ(Occurrences(listing.structure, "type=\"HH\""), 1);
+      EXPECT_THAT(listing.structure,
+                  HasSubstr("ID=\"" + member.number + "\" type=\"" + c.type + "\""));
+      std::vector<std::pair<char, int>> listed = {{'A', std::stoi(head.number)}};
+      if (c.letter != 0) listed.emplace_back(c.letter, std::stoi(member.number));
+      EXPECT_EQ(listing.entries, listed);
+    }
+  }
 }
 
 TEST(Family, TheHeadOfAnotherFamilyJoinsAsTheSpouse) {

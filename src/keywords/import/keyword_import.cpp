@@ -20,9 +20,12 @@ bool NamesRelative(const Entry& entry) {
   return entry.kwNo == kw::Relationship && g_ClientCtx.plan == 0 && ToInt(entry.text) > 1;
 }
 
+// Until the head joins the family file, the head is the client who began it.
 void SetRelationship(const Entry& entry) {
-  const bool ofSpouse = g_ClientCtx.memberClass == ROLE_DEP_SPS && g_ClientCtx.spouseId != 0;
-  const int relative = ofSpouse ? g_ClientCtx.spouseId : g_ClientCtx.headId;
+  const ClientCtx& ctx = g_ClientCtx;
+  const bool ofSpouse = ctx.memberClass == ROLE_DEP_SPS && ctx.spouseId != 0;
+  const int head = ctx.headId != 0 ? ctx.headId : ctx.familyFileId;
+  const int relative = ofSpouse ? ctx.spouseId : head;
   KwSetOccurrence({entry.kwIndex}, {std::to_string(ToInt(entry.text)), std::to_string(relative)});
 }
 

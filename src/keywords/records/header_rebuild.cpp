@@ -24,11 +24,14 @@ constexpr Codes kSpouse = {2, kCommonLawSpouse};
 constexpr int kMarried = 2;
 constexpr int kCommonLaw = 7;
 
-// A head without a spouse has nobody to give way to.
+// A head without a spouse has nobody to give way to, nor has a client who is both. Until the head
+// or the spouse joins the family file, both numbers are 0, and a member who comes first keeps its
+// code.
 int CountedRelationship(const KwDataItem& relationship) {
   const ClientCtx& ctx = g_ClientCtx;
   const bool alone = ctx.memberId == ctx.headId && ctx.spouseId == 0;
-  return alone || ctx.headId == ctx.spouseId ? kHead : relationship.Number();
+  const bool bothInOne = ctx.headId != 0 && ctx.headId == ctx.spouseId;
+  return alone || bothInOne ? kHead : relationship.Number();
 }
 
 void ChangePlacesFor(int relationship) {
