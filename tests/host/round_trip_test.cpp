@@ -156,5 +156,45 @@ TEST(RoundTrip, AQualifiedKeywordFindsItsRowAgain) {
   EXPECT_THAT(TextsOf(client, "20120(2)/20030"), ElementsAre("second"));
 }
 
+// An amount whose code is left out is judged, from the update that sends it on, by the code that
+// the client keeps for it.
+TEST(RoundTrip, AnAmountSentWithoutItsCodeIsCheckedAsItIsKept) {
+  const std::string corporation = Kw("NAME", "Acme") + Kw("20010", "31122024") +
+                                  Kw("JURISDICTION", "") + Kw("JURISDICTION", "1") +
+                                  Kw("JURISDICTION", "2");
+  const std::string trust = Kw("NAME", "Fiducie") + Kw("YEAR-END", "31-12-2024") + Kw("12002", "1");
+  const struct {
+    ReturnType type;
+    std::string entries;
+    std::vector<Value> kept;
+  } kCases[] = {
+      {RT_T2, corporation + Kw("20650", "100"), {{20650, "100", 1, 1, "1"}}},
+      {RT_T2, corporation + Kw("20650", "100 4"), {{20650, "100", 1, 1, "4"}}},
+      {RT_T2, corporation + Kw("20650(4)", "100"), {{20650, "100", 1, 1, "4"}}},
+      {RT_T3, trust + Kw("13428", "250"), {{13428, "250", 1, 1, "1"}}},
+  };
+  for (const auto& c : kCases) {
+    const TestSession session(c.type, 2024);
+    const Client client = CreateClient();
+    const int kwNo = c.kept.front().kwNo;
+    Store(client, c.entries);
+    const std::vector<Diagnostic> sent = DiagnosticsOf(client);
+    EXPECT_THAT(ValuesOf(client, std::to_string(kwNo)), testing::ContainerEq(c.kept)) << c.entries;
+    Store(client, "");
+    EXPECT_EQ(DiagnosticsOf(client), sent) << c.entries;
+    EXPECT_THAT(ValuesOf(client, std::to_string(kwNo)), testing::ContainerEq(c.kept)) << c.entries;
+    EXPECT_FALSE(HasDiagnostic(client, 586)) << c.entries;
+  }
+}
+
+// Its code is 1 then, which a keyword of unique codes holds once.
+TEST(RoundTrip, AValueSentWithoutItsCodeReplacesTheOneOfCode1) {
+  const TestSession session(RT_T3, 2024);
+  const Client client = CreateClient();
+  Store(client, Kw("12502", "15-04-2025") + Kw("12502", "16-04-2025"));
+  Store(client, Kw("12502", "17-04-2025"));
+  EXPECT_THAT(ValuesOf(client, "12502"), ElementsAre(Value{12502, "17-04-2025", 1, 1, "1"}));
+}
+
 }  // namespace
 }  // namespace kvw1z::host

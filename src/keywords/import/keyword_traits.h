@@ -9,6 +9,11 @@ namespace kvw1z {
 inline bool Repeats(int kwIndex) { return FormOf(kwIndex).Repeats(); }
 inline bool IsLinking(int kwIndex) { return AttrOf(kwIndex).Has(kFlagLinking); }
 
+// A value's code is the number in its companion, and every load gives a value without one code 1.
+inline bool CompanionHoldsCode(int kwIndex) {
+  return KwUsesCodedCompanion(kwIndex) && GetKeywordDataType(kwIndex) == kTypeCode;
+}
+
 inline bool HasUniqueCodes(int kwIndex) { return AttrOf(kwIndex).Has(kFlagUniqueCodes); }
 
 // The jurisdiction lacks the flag of unique codes only because a new client holds code 1 twice.

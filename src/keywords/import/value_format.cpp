@@ -4,6 +4,7 @@
 
 #include "keywords/dictionary/code_lists.h"
 #include "keywords/dictionary/dictionary.h"
+#include "keywords/import/keyword_traits.h"
 #include "platform/kvwflat/value_text.h"
 #include "platform/os/ascii.h"
 #include "platform/os/numbers.h"
@@ -101,8 +102,7 @@ struct Pair {
 };
 
 int CompanionFreeTextCodeOf(int kwIndex) {
-  const bool holdsCode = KwUsesCodedCompanion(kwIndex) && GetKeywordDataType(kwIndex) == kTypeCode;
-  return holdsCode ? FreeTextCodeOf(kwIndex) : 0;
+  return CompanionHoldsCode(kwIndex) ? FreeTextCodeOf(kwIndex) : 0;
 }
 
 Pair PairWithCode(int kwIndex, int code, std::string_view text) {
@@ -125,7 +125,10 @@ Pair PairInText(int kwIndex, std::string_view text) {
 }
 
 ValueTexts WithCompanion(int kwIndex, int code, std::string_view text) {
-  const Pair pair = code != 0 ? PairWithCode(kwIndex, code, text) : PairInText(kwIndex, text);
+  Pair pair = code != 0 ? PairWithCode(kwIndex, code, text) : PairInText(kwIndex, text);
+  // The code that every load gives such a value, so that the checks judge what is kept.
+  if (pair.code.empty() && !pair.text.empty() && CompanionHoldsCode(kwIndex))
+    pair.code = kImpliedCode;
   // A lone word is always the value: a companion without a value would not be saved.
   if (KwUsesCodedCompanion(kwIndex) || pair.code.empty())
     return {std::string(pair.text), pair.code};

@@ -21,8 +21,9 @@ TEST(T2WithdrawnCodes, AreReported) {
     {"2022", 2022, codes, {of27320, of27691, {1114, kError5, At(22781)}}},
   });
   ExpectFindings(&ChkT2::CheckCode27889, {
-    {"25, 24 and none", 2024, {{"27889(25)", "5"}, {"27889(24)", "5"}, New(27889, "5")},
-     {{1114, kWarning6, At(27889, 2)}, {1114, kWarning6, At(27889, 3)}}},
+    {"25, 24, sent without and stored without", 2024,
+     {{"27889(25)", "5"}, {"27889(24)", "5"}, New(27889, "5"), Stored(At(27889, 4), "5")},
+     {{1114, kWarning6, At(27889, 2)}, {1114, kWarning6, At(27889, 4)}}},
   });
   ExpectFindings(&ChkT2::CheckCode27129, {
     {"8 and 23", 2024, {{"27129(8)", "5"}, {"27129(23)", "5"}}, {{1114, kError5, At(27129, 2)}}},
