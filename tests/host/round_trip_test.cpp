@@ -171,6 +171,10 @@ TEST(RoundTrip, AnAmountSentWithoutItsCodeIsCheckedAsItIsKept) {
       {RT_T2, corporation + Kw("20650", "100"), {{20650, "100", 1, 1, "1"}}},
       {RT_T2, corporation + Kw("20650", "100 4"), {{20650, "100", 1, 1, "4"}}},
       {RT_T2, corporation + Kw("20650(4)", "100"), {{20650, "100", 1, 1, "4"}}},
+      // The column's main value is made for it.
+      {RT_T2,
+       corporation + Kw("20650:1", "50"),
+       {{20650, "0", 1, 1, "1"}, {20650, "50", 1, 1, "", 1}}},
       {RT_T3, trust + Kw("13428", "250"), {{13428, "250", 1, 1, "1"}}},
   };
   for (const auto& c : kCases) {

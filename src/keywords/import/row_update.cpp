@@ -13,6 +13,7 @@
 #include "keywords/store/queries.h"
 #include "keywords/store/value_table.h"
 #include "platform/kvwflat/record_body.h"
+#include "platform/kvwflat/value_text.h"
 
 namespace kvw1z {
 namespace {
@@ -97,6 +98,7 @@ void SetZeroMainValue(const Entry& entry, const KwPos& pos) {
   ValueTexts zero = BareCode(entry.kwIndex, entry.code);
   const bool lacksAmount = entry.code != 0 && GetKeywordDataType(entry.kwIndex) != kTypeNone;
   if (lacksAmount && zero.companion.empty()) zero.companion = "0";
+  if (entry.code == 0 && CompanionHoldsCode(entry.kwIndex)) zero.companion = kImpliedCode;
   KwSetOccurrence(InColumn(pos, 0), zero);
 }
 
