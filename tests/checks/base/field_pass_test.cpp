@@ -134,6 +134,31 @@ TEST(FieldPass, TestsTheRowsOfTables) {
                           kTable);
 }
 
+// The codes of the first ten rows are kept for the comparison; later rows take no part.
+TEST(FieldPass, ComparesTheCodesOfTheFirstTenRows) {
+  const auto rowsOfCodes = [](std::initializer_list<const char*> codes) {
+    std::vector<Sent> rows;
+    for (const char* code : codes) {
+      rows.push_back(New(510, code));
+      rows.push_back({511, "x"});
+    }
+    return rows;
+  };
+  ExpectFindingsOf<ChkT1>(
+      &Chk::CheckAllFields,
+      {
+          {"the tenth row",
+           2024,
+           rowsOfCodes({"7", "1", "2", "3", "4", "5", "6", "8", "9", "7"}),
+           {{207, kWarning2, At(510, 1)}}},
+          {"the eleventh row",
+           2024,
+           rowsOfCodes({"7", "1", "2", "3", "4", "5", "6", "8", "9", "10", "7"}),
+           {}},
+      },
+      kTable);
+}
+
 TEST(FieldPass, ReportsQueryMarksAndRepeatedCodes) {
   ExpectFindingsOf<ChkT1>(
       &Chk::CheckQueryMarksAndDuplicateCodes,
