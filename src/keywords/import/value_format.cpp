@@ -124,6 +124,15 @@ Pair PairInText(int kwIndex, std::string_view text) {
           ToInt(second) == freeTextCode ? ComposeCodedText(freeTextCode, "") : std::string(second)};
 }
 
+// A date in the companion takes the stored form of a date value.
+std::string FormatCompanion(std::string_view text, int kwIndex) {
+  switch (GetKeywordDataType(kwIndex)) {
+    case kTypeDate: return FormatDate(text);
+    case kTypeMonthDate: return FormatMonthDate(text);
+    default: return std::string(text);
+  }
+}
+
 ValueTexts WithCompanion(int kwIndex, int code, std::string_view text) {
   Pair pair = code != 0 ? PairWithCode(kwIndex, code, text) : PairInText(kwIndex, text);
   // The code that every load gives such a value, so that the checks judge what is kept.
@@ -131,8 +140,8 @@ ValueTexts WithCompanion(int kwIndex, int code, std::string_view text) {
     pair.code = kImpliedCode;
   // A lone word is always the value: a companion without a value would not be saved.
   if (KwUsesCodedCompanion(kwIndex) || pair.code.empty())
-    return {std::string(pair.text), pair.code};
-  return {pair.code, std::string(pair.text)};
+    return {FormatImportValue(pair.text, kwIndex), pair.code};
+  return {pair.code, FormatCompanion(pair.text, kwIndex)};
 }
 
 }  // namespace

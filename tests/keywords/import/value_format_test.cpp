@@ -19,6 +19,8 @@ constexpr std::string_view kDictionary = R"(
 8 amount companion=code list=1
 9 code companion=amount
 10
+11 date companion=code list=1
+12 code companion=date
 list 1 default=99
   99 "Other"
 end
@@ -64,6 +66,11 @@ TEST(StoredFormOf, FormatsByTheKeywordsTypes) {
       {9, 0, "500 3", {"3", "500"}},
       {9, 0, "3", {"3"}},
       {10, 0, std::string(300, 'x'), {std::string(255, 'x')}},
+      {11, 3, "07031965", {"07-03-1965", "3"}},
+      {11, 0, "07/03/1965 3", {"07-03-1965", "3"}},
+      {11, 0, "1965-03-07 3", {"1965-03-07", "3"}},
+      {12, 3, "07031965", {"3", "07-03-1965"}},
+      {12, 0, "07/03/1965 3", {"3", "07-03-1965"}},
   };
   for (const auto& c : kCases) {
     const ValueTexts stored = StoredFormOf({.kwNo = c.kwNo, .code = c.code}, c.text);
