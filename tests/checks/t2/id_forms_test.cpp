@@ -13,6 +13,7 @@ TEST(T2IdForms, SinsPostalCodesAndTrustNumbers) {
   ExpectFindings(&ChkT2::CheckIdFormats, {
     {"valid", 2024, {{20530, "1"}, {20590, "130692544"}, {20170, "1"}, {20220, "k1a0b1"}, {28706, "na"}}, {}},
     {"a leading zero", 2024, {{20530, "1"}, {20590, "046454286"}}, {{722, kNotice3, At(20590)}}},
+    {"all zeros", 2024, {{20530, "1"}, {20590, "000000000"}}, {{722, kNotice3, At(20590)}}},
     {"postal code", 2024, {{20170, "1"}, {20220, "K1A 0B"}}, {{208, kError1, At(20220)}}},
     {"a mark waives only the warning", 2024,
      {{28181, "1"}, {28159, "T1"}, {28706, "T1"}, {28750, "T1"}, Marked(At(28159)), Marked(At(28706))},

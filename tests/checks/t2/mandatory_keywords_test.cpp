@@ -32,6 +32,8 @@ TEST(T2MandatoryKeywords, Jurisdiction12) {
   ExpectFindings(&ChkT2::CheckJurisdiction12Rows, {
     {"nothing", 2024, {{20120, "1"}, {20504, "x"}, New(20120, "12")},
      {{942, kError1, At(20504, 2)}, {943, kWarning2, At(20663)}, {944, kWarning2, At(20664)}}},
+    {"a blank 20663 is there", 2024, {{20120, "12"}, {20504, "x"}, Stored(At(20663), " ")},
+     {{944, kWarning2, At(20664)}}},
     {"22345 stands in", 2024, {{20120, "12"}, {20504, "x"}, {20663, "x"}, {23312, "1"}, {22345, "5"}}, {}},
     {"reduced", 2024, {{20120, "12"}, {27424, "1"}}, {}},
   });
