@@ -40,6 +40,10 @@ TEST(T2Rows26370, TwoAmountsHaveALimit) {
   ExpectFindings(&ChkT2::CheckRows26370, {
     {"above", 2022, {{28532, "100"}, {28533, "150"}, {28595, "1"}, {28596, "2"}},
      {{610, kWarning2, At(28533)}, {611, kWarning2, At(28596)}}},
+    {"an empty amount is 0", 2022, {{28532, "-5"}, {28533, "1"}, Stored(At(28533), "")}, {{610, kWarning2, At(28533)}}},
+    {"equal, or without a limit", 2022,
+     {{28532, "100.00"}, {28533, "100"}, {28595, "1"}, {28596, "2"}, Stored(At(28595), "")}, {}},
+    {"2021", 2021, {{28532, "100"}, {28533, "150"}}, {}},
   });
 }
 // clang-format on
