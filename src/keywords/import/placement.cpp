@@ -105,6 +105,7 @@ Site Placement::LocateLeader(EntriesFrom entries) {
                                                    : LocateByCode(entry);
   int& lastClaimed = lastClaimedRows_[entry.kwIndex];
   lastClaimed = std::max(lastClaimed, site.row);
+  claimedRows_.emplace(entry.kwIndex, site.row);
   return site;
 }
 
@@ -112,7 +113,8 @@ Site Placement::LocateRepeatedHead(EntriesFrom entries) const {
   const Entry& entry = entries.front();
   if (GoesByKeys(entry)) {
     const RowMatch match = KwMatchRowByKeys(entries);
-    if (match.place != 0) return Site::At({entry.kwIndex, match.place});
+    if (match.place != 0 && !IsClaimedAgain(entry, match))
+      return Site::At({entry.kwIndex, match.place});
     if (!entry.Deletes() && (match.hadKeys || entry.code == 0))
       return NextUnclaimedRow(entry.kwIndex, match);
   }
@@ -129,6 +131,13 @@ Site Placement::LocateByCode(const Entry& entry) const {
       unique || code != 0 ? FindBySpecifierCode(values, code) : FirstOf(values);
   if (found == nullptr) return RowForNewValue(entry.kwIndex);
   return {.row = found->row, .everyRow = !unique};
+}
+
+// A slip with more than its keys, whose keys fit only a row that this request has already given a
+// slip of the same keys, is another slip: two dividend slips of one type stay two.
+bool Placement::IsClaimedAgain(const Entry& entry, const RowMatch& match) const {
+  if (match.onlyKeys || entry.Deletes()) return false;
+  return claimedRows_.contains({entry.kwIndex, match.place});
 }
 
 // Slips that nothing tells apart take the stored rows in turn, so none overwrites the one before.

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <map>
+#include <set>
+#include <utility>
 
 #include "keywords/import/entry.h"
 #include "keywords/import/qualifiers.h"
@@ -30,6 +32,7 @@ class Placement {
   Site LocateLeader(EntriesFrom entries);
   Site LocateRepeatedHead(EntriesFrom entries) const;
   Site LocateByCode(const Entry& entry) const;
+  bool IsClaimedAgain(const Entry& entry, const RowMatch& match) const;
   Site NextUnclaimedRow(int headIndex, const RowMatch& match) const;
   Site RowForNewValue(int kwIndex) const;
 
@@ -40,8 +43,9 @@ class Placement {
   Site LinkingValue(const Entry& entry, const Qualifier& link,
                     const std::optional<Qualifier>& key) const;
 
-  KwPos carried_;                       // in row 0 after LoseRow
-  std::map<int, int> lastClaimedRows_;  // by the index of a group's first keyword
+  KwPos carried_;                              // in row 0 after LoseRow
+  std::map<int, int> lastClaimedRows_;         // by the index of a group's first keyword
+  std::set<std::pair<int, int>> claimedRows_;  // that index and each row that an entry of it took
 };
 
 }  // namespace kvw1z

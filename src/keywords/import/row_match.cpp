@@ -55,6 +55,7 @@ class Matcher {
   std::vector<Likeness> LikenessTo(const Entry& key) const;
   void Narrow(const Entry& key);
   bool IsTaken(int place) const;
+  bool HasOnlyKeys(EntriesFrom entries) const;
 
   const Entry& first_;
   const int row_;
@@ -124,6 +125,14 @@ bool Matcher::IsTaken(int place) const {
   return head != nullptr && head->state == ValueState::kImported;
 }
 
+bool Matcher::HasOnlyKeys(EntriesFrom entries) const {
+  for (const Entry& entry : entries) {
+    if (&entry != &first_ && !BelongsToSlip(entry)) break;
+    if (!IsKey(entry)) return false;
+  }
+  return true;
+}
+
 // Once a single candidate is left, only one more text, such as the payer's name, can rule it out.
 RowMatch Matcher::Match(EntriesFrom entries) {
   bool allAreKeys = true;
@@ -140,7 +149,7 @@ RowMatch Matcher::Match(EntriesFrom entries) {
   }
   const bool found =
       candidates_.size() == 1 ? !IsTaken(candidates_.front()) : allAreKeys && !candidates_.empty();
-  return {hadKeys_, found ? candidates_.front() : 0, std::move(candidates_)};
+  return {hadKeys_, HasOnlyKeys(entries), found ? candidates_.front() : 0, std::move(candidates_)};
 }
 
 }  // namespace

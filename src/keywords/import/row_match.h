@@ -9,6 +9,7 @@ namespace kvw1z {
 
 struct RowMatch {
   bool hadKeys = false;         // false when no entry could be compared with anything
+  bool onlyKeys = false;        // every entry of the slip is one that can be compared
   int place = 0;                // 0 when the keys single out nothing
   std::vector<int> candidates;  // the places that fit the keys, ascending
 
