@@ -40,14 +40,6 @@ bool HasRowForEachCode(const Entry& entry) {
   return entry.code != 0 && !IsGroupHeadKw(entry.kwIndex) && !HoldsOneValue(entry.kwIndex);
 }
 
-// 0 when the entry's keys say nothing about it.
-int SubRowOfLinkingValue(EntriesFrom entries, int row) {
-  const Entry& entry = entries.front();
-  const RowMatch match = KwMatchInstanceByKeys(entries, row);
-  const bool isNew = match.place == 0 && match.hadKeys && !entry.Deletes();
-  return isNew ? VacantSubRow(entry.kwIndex, row) : match.place;
-}
-
 // The row that the slot's instance uses, or will use once it has a value.
 Site InstanceOf(int slotNo, int kwIndex) {
   const KwLinkSlot* slot = KwLinkSlotAt(slotNo);
@@ -68,6 +60,11 @@ Site Placement::Locate(EntriesFrom entries) {
     if (const std::optional<Site> site = CarriedValue(entry)) return *site;
   if (IsLinked(entry.kwIndex)) return LocateLinked(entry, *qualifiers);
   return LeadsRow(entry.kwIndex) ? LocateLeader(entries) : LocateMember(entries, qualifiers->key);
+}
+
+void Placement::Carry(const KwPos& pos) {
+  carried_ = pos;
+  if (IsLinking(pos.kwIndex)) claimedInstances_.emplace(pos.kwIndex, pos.row, pos.subRow);
 }
 
 void Placement::LoseRow(int kwIndex) {
@@ -154,6 +151,17 @@ Site Placement::RowForNewValue(int kwIndex) const {
   const bool completesRow = CarriesGroupOf(kwIndex) && carried_.kwIndex != kwIndex &&
                             carried_.row != 0 && ValuesOfIndexInRow(kwIndex, carried_.row).empty();
   return Site::InRow(completesRow ? carried_.row : VacantRow(kwIndex));
+}
+
+// 0 when the entry's keys say nothing about it. An instance that this request has already filled
+// is not filled again by one with more than its keys.
+int Placement::SubRowOfLinkingValue(EntriesFrom entries, int row) const {
+  const Entry& entry = entries.front();
+  const RowMatch match = KwMatchInstanceByKeys(entries, row);
+  const bool isClaimed = match.place != 0 && !match.onlyKeys &&
+                         claimedInstances_.contains({entry.kwIndex, row, match.place});
+  const bool isNew = (isClaimed || (match.place == 0 && match.hadKeys)) && !entry.Deletes();
+  return isNew ? VacantSubRow(entry.kwIndex, row) : match.place;
 }
 
 Site Placement::LocateMember(EntriesFrom entries, const std::optional<Qualifier>& key) const {

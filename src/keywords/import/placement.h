@@ -3,6 +3,7 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 #include <utility>
 
 #include "keywords/import/entry.h"
@@ -18,7 +19,7 @@ class Placement {
   // Creates the key and linking values that the entry's specifier names.
   Site Locate(EntriesFrom entries);
 
-  void Carry(const KwPos& pos) { carried_ = pos; }
+  void Carry(const KwPos& pos);
   // For an entry that was to open a row or an instance and has none: the entries that belong to it
   // must not fall into the one before.
   void LoseRow(int kwIndex);
@@ -37,6 +38,7 @@ class Placement {
   Site RowForNewValue(int kwIndex) const;
 
   Site LocateMember(EntriesFrom entries, const std::optional<Qualifier>& key) const;
+  int SubRowOfLinkingValue(EntriesFrom entries, int row) const;
   Site RowOfMember(int kwIndex) const;
 
   Site LocateLinked(const Entry& entry, const Qualifiers& qualifiers) const;
@@ -46,6 +48,7 @@ class Placement {
   KwPos carried_;                              // in row 0 after LoseRow
   std::map<int, int> lastClaimedRows_;         // by the index of a group's first keyword
   std::set<std::pair<int, int>> claimedRows_;  // that index and each row that an entry of it took
+  std::set<std::tuple<int, int, int>> claimedInstances_;  // linking keyword, row and sub-row
 };
 
 }  // namespace kvw1z

@@ -214,6 +214,9 @@ TEST_F(KeywordImportTest, LinkedInstances) {
        "WHAT1=a@1.1 WHAT2=b@1.2 SLIP1=1 LINK1=1 LINK1.2=2"},
       {"deleted with their owner", "TAG=1, COST=5, TAG=2, COST=6; TAG(1)=", "COST2=6@1.2 TAG1.2=2"},
       {"without an owner", "SLIP=1, COST=5", "SLIP1=1", "Could not place KW COST in import"},
+      {"two of one code", "SLIP=1, LINK=1, COST=5, LINK=1, WHAT=a, COST=6, LINK=1, WHAT=a, COST=7",
+       "WHAT2=a@1.2 WHAT3=a@1.3 COST1=5@1.1 COST2=6@1.2 COST3=7@1.3 SLIP1=1 LINK1=1 LINK1.2=1 "
+       "LINK1.3=1"},
   });
 }
 
