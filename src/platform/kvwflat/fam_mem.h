@@ -33,7 +33,6 @@ class CFamMemAllData {
 
   int GetClientNum() const { return clientNum_; }
   MemberRole GetClientType() const { return role_; }
-  int GetTimeValue() const { return timeValue_; }
 
   // What the client database says of this member, who is in that family file.
   KvDbRec_t GetKvDbRec(ReturnType type, int fileId, int year) const;

@@ -9,7 +9,6 @@ constexpr uint32_t StatusBit(int bit) { return uint32_t{1} << (bit & 31); }
 
 constexpr bool GetStatusBit(int bit, uint32_t word) { return (word & StatusBit(bit)) != 0; }
 constexpr void SetStatusBit(int bit, uint32_t& word) { word |= StatusBit(bit); }
-constexpr void ClearStatusBit(int bit, uint32_t& word) { word &= ~StatusBit(bit); }
 
 constexpr void AssignStatusBit(int bit, uint32_t& word, bool on) {
   word = on ? word | StatusBit(bit) : word & ~StatusBit(bit);

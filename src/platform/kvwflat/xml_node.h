@@ -46,7 +46,6 @@ class FM_XMLNode {
 
   // The element's own text with its white space. Mere indentation between children is not data.
   const std::string& GetData() const { return data_; }
-  void SetData(std::string_view data) { data_ = data; }
 
   bool HasAttrib(std::string_view name) const;
   // Empty for a missing attribute.

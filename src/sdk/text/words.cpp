@@ -21,12 +21,6 @@ size_t NextWordStart(std::string_view text, size_t position) {
 
 }  // namespace
 
-std::string PadTo(std::string_view text, size_t width) {
-  std::string padded(text);
-  padded.resize(width, ' ');
-  return padded;
-}
-
 std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
   std::vector<std::string_view> stretches;
   for (size_t start = 0; start <= text.size(); start += stretches.back().size() + 1)

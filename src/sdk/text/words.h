@@ -7,9 +7,6 @@
 
 namespace kvw1z {
 
-// Cut, or filled with blanks, to exactly `width` characters.
-std::string PadTo(std::string_view text, size_t width);
-
 // The stretches between the separators, empty ones too; one at least.
 std::vector<std::string_view> SplitAt(std::string_view text, char separator);
 
