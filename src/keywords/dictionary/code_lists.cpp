@@ -20,10 +20,9 @@ struct Cursor {
 CodeListTables g_CodeLists;
 Cursor g_Cursor;
 
-bool IsT1OrT3() { return g_ReturnType == RT_T1 || g_ReturnType == RT_T3; }
-
 bool IsValidInTaxYear(const CodeListEntry& entry) {
-  const unsigned yearMask = entry.yearMask & (g_ProgramVersion >= 1000 && IsT1OrT3() ? ~1U : ~0U);
+  const unsigned yearMask =
+      entry.yearMask & (g_ProgramVersion >= 1000 && !IsT2OrT5013() ? ~1U : ~0U);
   return yearMask == 0 || (yearMask & g_KwList.YearMask()) != 0;
 }
 
@@ -69,7 +68,7 @@ void FreeCodeLists() {
 }
 
 bool IsDynamicCodeList(int listNo) {
-  return IsT1OrT3() && listNo >= (g_CodeLists.version < 3 ? 200 : 240) && listNo < 280;
+  return !IsT2OrT5013() && listNo >= (g_CodeLists.version < 3 ? 200 : 240) && listNo < 280;
 }
 
 int GetCodeListDefault(int listNo) {

@@ -50,7 +50,7 @@ bool KeepsOwnRule(int kwNo, int controller) {
   if (IsReturn(RT_T1, From(2007)) && AttrOf(controller).GroupId() == 1) return true;
   switch (kwNo) {
     case 14511: return IsReturn(RT_T1, From(2007));
-    case 16242: return !IsT2OrT5013() && g_TaxYear >= 2017;
+    case 16242: return IsPersonOrTrustReturn(From(2017));
     case 16299: return IsReturn(RT_T1, From(2017));
     case 26079:
     case 26086: return IsReturn(RT_T2, From(2017));
@@ -59,7 +59,7 @@ bool KeepsOwnRule(int kwNo, int controller) {
     case 13759:
     case 31077:
     case 31078:
-    case 31079: return !IsT2OrT5013() && g_TaxYear >= 2019;
+    case 31079: return IsPersonOrTrustReturn(From(2019));
     case 16617: return IsReturn(RT_T1, From(2023));
     case 27786: return IsBusinessReturn(From(2023));
     case 29069:

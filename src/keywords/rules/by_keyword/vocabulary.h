@@ -35,6 +35,9 @@ inline bool IsReturn(ReturnType type, Interval years) {
 }
 
 inline bool IsBusinessReturn(Interval years) { return IsT2OrT5013() && years.Contains(g_TaxYear); }
+inline bool IsPersonOrTrustReturn(Interval years) {
+  return !IsT2OrT5013() && years.Contains(g_TaxYear);
+}
 
 template <typename List, typename Predicate>
 bool AnyOf(const List& values, Predicate holds) {

@@ -28,7 +28,7 @@ bool Applies22785(const Here& at) {
 bool GoesBy27420(const Row& row) { return g_TaxYear >= 2022 || row.HasCode(27420, {2, 3}); }
 
 // From 2019, code 78 of 13607 has lines of its own, and does without some of the others.
-bool GoesByCode78() { return g_TaxYear >= 2019 && !IsT2OrT5013(); }
+bool GoesByCode78() { return IsPersonOrTrustReturn(From(2019)); }
 
 bool HasCode78(const Here& at) { return GoesByCode78() && at.instance.HasCode(13607, 78); }
 
