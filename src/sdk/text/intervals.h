@@ -45,7 +45,6 @@ class Codes {
     for (const Interval& member : members) members_.at(size_++) = member;
   }
 
-  constexpr bool IsEmpty() const { return size_ == 0; }
   constexpr bool Contains(int code) const {
     return std::any_of(members_.begin(), members_.begin() + size_,
                        [code](const Interval& member) { return member.Contains(code); });
