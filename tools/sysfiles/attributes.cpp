@@ -41,7 +41,7 @@ constexpr Word kKinds[] = {
     {"distinct-codes", kKindDistinctCodes},
     {"single-use-anywhere", kKindSingleUseAnywhere},
     {"fixed-code-set", kKindFixedCodeSet},
-    {"by-code-14567", kKindCodeRule28},
+    {"by-code-14567", kKindByCode14567},
     {"by-code-20500", kKindByCode20500},
     {"head-selects", kKindHeadSelects},
     {"by-code-30110", kKindByCode30110},

@@ -53,7 +53,7 @@ bool FixedCodeSetRule(int kwNo, int code) {
   }
 }
 
-bool CodeRuleKind28(int kwNo, int code) {
+bool ByCode14567Rule(int kwNo, int code) {
   if (g_ReturnType != RT_T1 || g_T1ReaderKw14567 != 93) return true;
   if (IsOneOf(kwNo, {12096, 12097, 12308})) return code != 3;
   return !Between(12623, 12626).Contains(kwNo) || code != 4;
@@ -87,7 +87,7 @@ bool CodeAllows(int kwIndex, int code) {
   const KwAttr& attr = AttrOf(kwIndex);
   if (attr.Kind() == kKindFixedCodeSet) return FixedCodeSetRule(attr.kwNo, code);
   if (!OptionAllowsCode(kwIndex, code)) return false;
-  return attr.Kind() != kKindCodeRule28 || CodeRuleKind28(attr.kwNo, code);
+  return attr.Kind() != kKindByCode14567 || ByCode14567Rule(attr.kwNo, code);
 }
 
 bool DependsOnSelector(const KwAttr& attr) {

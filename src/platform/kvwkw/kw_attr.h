@@ -41,13 +41,13 @@ enum FieldKind : int {
   kKindExactLength = 22,
   kKindDateInPeriod = 28,
   kKindDistinctCodes = 36,
-  kKindSingleUseAnywhere = 0x26,
-  kKindFixedCodeSet = 0x27,
-  kKindCodeRule28 = 0x28,
-  kKindByCode20500 = 0x29,
-  kKindHeadSelects = 0x2b,  // a linking keyword whose instances go by the code of its group's head
-  kKindDisplay7 = 0x2c,
-  kKindByCode30110 = 0x31,
+  kKindSingleUseAnywhere = 38,
+  kKindFixedCodeSet = 39,
+  kKindByCode14567 = 40,
+  kKindByCode20500 = 41,
+  kKindHeadSelects = 43,  // a linking keyword whose instances go by the code of its group's head
+  kKindDisplay7 = 44,
+  kKindByCode30110 = 49,
   kKindEmail = 51,
   kKindNeedsCompanion = 52,
 };
