@@ -7,18 +7,18 @@ namespace kvw1z {
 namespace {
 
 bool IsCode14With(const Row& row, int codeOf22091) {
-  return row.Code(21050) == 14 && row.Code(22091) == codeOf22091;
+  return row.Code(kw::AssetClass) == 14 && row.Code(22091) == codeOf22091;
 }
 
 bool Applies21320(const Here& at) {
-  if (!IsBusinessReturn(From(2022)) || at.row.Code(21050) != 14) return true;
+  if (!IsBusinessReturn(From(2022)) || at.row.Code(kw::AssetClass) != 14) return true;
   const bool standsOnce = at.kw == (g_ReturnType == RT_T2 ? 28892 : 29310);
   return at.row.Code(22091) != 2 && !(standsOnce && at.row.Has(at.kw));
 }
 
 bool Applies26666(const Here& at) {
   return !IsBusinessReturn(From(2017)) ||
-         !at.row.HasCode(21050, g_ReturnType == RT_T5013 ? Codes{1, 17} : Codes{1});
+         !at.row.HasCode(kw::AssetClass, g_ReturnType == RT_T5013 ? Codes{1, 17} : Codes{1});
 }
 
 bool LinksTo28877(const Row& row, int linkingKw) {
@@ -26,7 +26,7 @@ bool LinksTo28877(const Row& row, int linkingKw) {
                [](const KwDataItem& link) { return Instance(link).Has(28877); });
 }
 
-// What one code of 21050 says about 28881; nothing when it leaves that to the row's next code.
+// What one asset class says about 28881; nothing when it leaves that to the row's next code.
 std::optional<bool> T2Allows28881(const Row& row, int code) {
   if (IsOneOf(code, {1, 40, 71}) && row.Has(28875)) return true;
   if (IsOneOf(code, {17, 61, 68}) && row.HasAny({28870, 28873}))
@@ -45,7 +45,7 @@ std::optional<bool> T5013Allows28881(const Row& row, int code) {
 bool Applies28881(const Here& at) {
   if (!IsReturn(RT_T2, From(2018)) && !IsReturn(RT_T5013, From(2019))) return false;
   const auto allows = g_ReturnType == RT_T2 ? T2Allows28881 : T5013Allows28881;
-  for (const KwDataItem& value : at.row.Values(21050))
+  for (const KwDataItem& value : at.row.Values(kw::AssetClass))
     if (const std::optional<bool> answer = allows(at.row, value.Code())) return *answer;
   return false;
 }

@@ -87,7 +87,9 @@ constexpr KeywordRule kRules[] = {
     {{16367, 16368, 16369}, Applies16367},
 
     {{27377, 27378},
-     [](const Here& at) { return at.ownerRow.HasCode(27309, 4) && at.ownerRow.HasCode(27326, 4); }},
+     [](const Here& at) {
+       return at.ownerRow.HasCode(27309, 4) && at.ownerRow.HasCode(kw::AccountType, 4);
+     }},
     {{27460}, [](const Here& at) { return at.ownerRow.Code(27424) == 1; }},
     {{27616, 27628},
      [](const Here& at) { return NodeCode(FirstOf(ValuesBeside(at.owner, 26158))) != 1; }},

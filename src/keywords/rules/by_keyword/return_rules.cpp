@@ -64,8 +64,8 @@ bool Applies31365(const Here&) {
 
 // clang-format off
 constexpr KeywordRule kRules[] = {
-    {{1019}, [](const Here&) { return KwCode(7001) != 16; }},
-    {{12173, 15373, 15374}, [](const Here&) { return KwCode(7001) == 16; }},
+    {{1019}, [](const Here&) { return KwCode(kw::MailingProvince) != 16; }},
+    {{12173, 15373, 15374}, [](const Here&) { return KwCode(kw::MailingProvince) == 16; }},
     {{12458}, [](const Here&) { return !KwExists(14448); }},
     {{12716}, [](const Here& at) { return Applies30059(at) && at.row.HasCode(12419, 5); }},
     {{13415}, [](const Here&) { return KwHasCode(13414, 1) || KwHasCode(13413, 11); }},

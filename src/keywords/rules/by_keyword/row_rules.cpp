@@ -52,7 +52,9 @@ constexpr KeywordRule kRules[] = {
     {{13286}, [](const Here& at) { return at.underController || at.row.HasCode(13277, 5); }},
     {{13339}, [](const Here& at) { return IsOneOf(at.row.Code(12742), {4, 6}); }},
     {{13361},
-     [](const Here& at) { return !IsOneOf(at.row.Code(12461), {2, 3}) || KwExists(12174); }},
+     [](const Here& at) {
+       return !IsOneOf(at.row.Code(kw::InvestmentSlip), {2, 3}) || KwExists(12174);
+     }},
     {{13705}, [](const Here& at) { return at.row.HasCode(14537, 4); }},
     {{13843}, [](const Here& at) { return !at.row.HasCode(12009, 1); }},
     {{13908, 13909, 17033}, [](const Here& at) { return !IsInQuebec(at.row, 12469); }},

@@ -4,7 +4,8 @@ namespace kvw1z {
 namespace {
 
 bool Applies14583(const Here& at) {
-  if (g_TaxYear < 2017 || !IsOneOf(at.row.Code(12461), {1, 3, 6, 12, 13, 30})) return true;
+  if (g_TaxYear < 2017 || !IsOneOf(at.row.Code(kw::InvestmentSlip), {1, 3, 6, 12, 13, 30}))
+    return true;
   return at.row.Has(12462) && at.row.Amount(12462) != 100;
 }
 
