@@ -76,7 +76,9 @@ constexpr KeywordRule kRules[] = {
     {{14543}, [](const Here& at) { return Has14508DatedIn(at.row, Between(1, 1981)); }},
     {{14603}, [](const Here&) { return GetAgeInTaxYear() > 64; }},
     {{14764},
-     [](const Here& at) { return HasJurisdictionBit(1) && HasOtherCode(at.row, 12469, 1); }},
+     [](const Here& at) {
+       return HasJurisdictionBit(1) && HasOtherCode(at.row, kw::EmploymentProvince, 1);
+     }},
     {{15082},
      [](const Here& at) { return HasJurisdictionBit(1) && HasOtherCode(at.row, 13361, 1); }},
     {{15616}, Applies15616},

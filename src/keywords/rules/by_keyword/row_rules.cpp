@@ -47,7 +47,7 @@ constexpr KeywordRule kRules[] = {
     {{12521}, [](const Here& at) { return at.row.Code(12002) != 6 || KwExists(12174); }},
     {{12850, 12851, 12885, 13096, 13141, 13514, 13799, 14232, 14562, 14563, 14564, 14833, 14834,
       14967, 16213, 16214, 16215, 17034},
-     [](const Here& at) { return IsInQuebec(at.row, 12469); }},
+     [](const Here& at) { return IsInQuebec(at.row, kw::EmploymentProvince); }},
     {{13184}, [](const Here& at) { return IsInQuebec(at.row, 13361); }},
     {{13286}, [](const Here& at) { return at.underController || at.row.HasCode(13277, 5); }},
     {{13339}, [](const Here& at) { return IsOneOf(at.row.Code(12742), {4, 6}); }},
