@@ -148,12 +148,36 @@ TEST(RoundTrip, TheLongNameOfABusinessIsKeptWhole) {
   }
 }
 
+// Also where the head's codes may repeat: a row of code 1 that the host sent before is found, not
+// doubled, and a linking code finds its instance in that row.
 TEST(RoundTrip, AQualifiedKeywordFindsItsRowAgain) {
+  const struct {
+    const char* specifier;
+    const char* head;
+    std::vector<std::string> heads;
+  } kCases[] = {
+      {"20120(2)/20030", "20120", {"1", "01", "2"}},
+      {"20760(1)/20790(3)", "20760", {"1", "2"}},
+      {"26370(2)/29500(1)/29503", "26370", {"2"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.specifier);
+    const TestSession session(RT_T2, 2024);
+    const Client client = CreateClient();
+    Store(client, Kw("20760", "2") + Kw("20790", "7 3") + Kw("26370", "2") + Kw("29500", "3") +
+                      Kw("29503", "other"));
+    Store(client, Kw(c.specifier, "100"));
+    Store(client, Kw(c.specifier, "200"));
+    EXPECT_THAT(TextsOf(client, c.specifier), ElementsAre("200"));
+    EXPECT_THAT(TextsOf(client, c.head), testing::UnorderedElementsAreArray(c.heads));
+  }
   const TestSession session(RT_T2, 2024);
   const Client client = CreateClient();
-  Store(client, Kw("20120(2)/20030", "first"));
-  Store(client, Kw("20120(2)/20030", "second"));
-  EXPECT_THAT(TextsOf(client, "20120(2)/20030"), ElementsAre("second"));
+  Store(client, Kw("26370", "2") + Kw("29500", "1") + Kw("29503", "one") + Kw("29500", "3") +
+                    Kw("29503", "three"));
+  Store(client, Kw("26370(2)/29500(3)/29503", "three again"));
+  EXPECT_THAT(TextsOf(client, "29503"), ElementsAre("one", "three again"));
+  EXPECT_THAT(TextsOf(client, "26370"), ElementsAre("2"));
 }
 
 // An amount whose code is left out is judged, from the update that sends it on, by the code that

@@ -18,10 +18,11 @@ std::optional<Qualifier> QualifierOf(int kwNo, int code) {
   return Qualifier{FindKeywordIndex(kwNo), code};
 }
 
-// Among repeated values, only a code that is unique says which one is meant.
+// Among repeated values, the code of the specifier names the first that holds it, so that sending
+// the same specifier again finds the row or instance that it made.
 const KwDataItem* FindNamedValue(const Qualifier& qualifier, ValueList values) {
   if (!Repeats(qualifier.kwIndex)) return FirstOf(values);
-  if (!CodeNamesRow(qualifier.kwIndex) || qualifier.code == 0) return nullptr;
+  if (qualifier.code == 0) return nullptr;
   return FindBySpecifierCode(values, qualifier.code);
 }
 
