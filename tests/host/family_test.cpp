@@ -239,6 +239,33 @@ TEST(NextYear, ReturningClientsKeepTheirPermanentData) {
     EXPECT_EQ(ValuesOf(InYear(before, "24")), ValuesOf(before)) << before.number;
 }
 
+// Head and spouse change places in 2024 before the children come back, one of them with its
+// relation and one without: each stays the dependant of the same parent.
+TEST(NextYear, ChildrenWhoComeBackAfterASwapStayWithTheirParent) {
+  TestSession session(RT_T1, 2023);
+  const Client head = CreateClient();
+  const Client spouse = AddMember(head, KVW1Z_ROLE_SPS);
+  const Client children[] = {AddMember(head, KVW1Z_ROLE_DEP_HH),
+                             AddMember(head, KVW1Z_ROLE_DEP_SPS),
+                             AddMember(head, KVW1Z_ROLE_DEP_SPS)};
+  for (const Client& member : {head, spouse, children[0], children[1]}) Store(member, "");
+  Store(children[2], Kw("RELATION", "3"));
+
+  session.Reopen(2024);
+  Store(InYear(head, "24"), "");
+  Store(InYear(spouse, "24"), Kw("RELATION", "1"));
+  for (const Client& child : children) Store(InYear(child, "24"), "");
+  const std::string structure = ListFamily(InYear(head, "24")).structure;
+  for (const auto& [member, type] : {std::pair{spouse, "HH"},
+                                     {head, "SPS"},
+                                     {children[0], "DEP_SPS"},
+                                     {children[1], "DEP_HH"},
+                                     {children[2], "DEP_HH"}})
+    EXPECT_THAT(structure, HasSubstr("ID=\"" + member.number + "\" type=\"" + type + "\""));
+  EXPECT_THAT(ValuesOf(InYear(children[2], "24"), "RELATION"),
+              ElementsAre(Value{705, "3", 1, 1, spouse.number}));
+}
+
 TEST(NextYear, ALaterYearHandsNothingBack) {
   TestSession session(RT_T1, 2024);
   const Client client = CreateClient();

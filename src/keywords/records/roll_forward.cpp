@@ -26,8 +26,19 @@ bool FilesReturn(const CFamMemAllData& member) {
   return summary && !IsInactive(*summary, g_ReturnType, g_TaxYear);
 }
 
-FlatError AddAsBefore(CFamFile& family, const KvDbRec_t& client, const CFamMemAllData& before) {
+// The head or the spouse whose dependant the member was in `earlier`.
+int ParentIn(const CFamFile& earlier, const CFamMemAllData& before) {
+  switch (before.GetClientType()) {
+    case ROLE_DEP_HH: return earlier.GetFamilyHeadId();
+    case ROLE_DEP_SPS: return earlier.GetFamilySpouseId();
+    default: return 0;
+  }
+}
+
+FlatError AddAsBefore(CFamFile& family, const KvDbRec_t& client, const CFamFile& earlier,
+                      const CFamMemAllData& before) {
   family.AddMember(client, std::string(before.GetPermRec()));
+  family.KeepWithParent(client.clientNum, ParentIn(earlier, before));
   family.GetMemberById(client.clientNum)->GetMemRecParaMgr(kRecPermanentNotes, 0) =
       before.GetMemRecParaMgr(kRecPermanentNotes, 0);
   return family.Commit();
@@ -47,7 +58,8 @@ FlatError CarryMemberForward(CFamFile& family, const KvDbRec_t& client) {
     const FlatResult<CFamFile> earlier = CFamFile::Load(client.fileId, year);
     if (earlier.Error() == FlatError::kIo) return FlatError::kIo;
     const CFamMemAllData* before = earlier ? earlier->GetMemberById(client.clientNum) : nullptr;
-    if (before && IsWholePermRec(before->GetPermRec())) return AddAsBefore(family, client, *before);
+    if (before && IsWholePermRec(before->GetPermRec()))
+      return AddAsBefore(family, client, *earlier, *before);
   }
   return FlatError::kNotFound;
 }

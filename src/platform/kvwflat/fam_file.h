@@ -62,6 +62,11 @@ class CFamFile {
   // taken. Nothing happens when the client is a member already.
   void AddMember(const KvDbRec_t& client, std::string permRec);
 
+  // A dependant stays with `parent`, who may have changed places with the partner since the year
+  // that the dependant comes from: the role follows the parent's place here, when the parent is in
+  // this family.
+  void KeepWithParent(int clientNum, int parent);
+
   // Head and spouse change places, and their dependants stay with them. The relation and the links
   // in the members' stored headers follow. Nothing happens unless the family has both.
   void SwapHeadAndSpouse();

@@ -81,6 +81,15 @@ void CFamFile::AddMember(const KvDbRec_t& client, std::string permRec) {
   if (!IsDependant(role)) MarryHeadAndSpouse();
 }
 
+void CFamFile::KeepWithParent(int clientNum, int parent) {
+  CFamMemAllData* member = GetMemberById(clientNum);
+  if (member == nullptr || !IsDependant(member->role_) || parent == 0) return;
+  if (parent == GetFamilyHeadId())
+    ChangeMemberType(*member, ROLE_DEP_HH);
+  else if (parent == GetFamilySpouseId())
+    ChangeMemberType(*member, ROLE_DEP_SPS);
+}
+
 // A spouse who came first was stored without a partner, and might displace the head when saved.
 void CFamFile::MarryHeadAndSpouse() {
   CFamMemAllData* spouse = GetMemberById(GetFamilySpouseId());
