@@ -72,9 +72,11 @@ bool Matcher::BelongsToSlip(const Entry& entry) const {
   return IsLinked(entry.kwIndex) || (row_ == 0 && InSameGroup(entry.kwIndex, first_.kwIndex));
 }
 
+// An empty text deletes, and so says nothing about which slip it belongs to.
 bool Matcher::IsKey(const Entry& entry) const {
   if (entry.column != 0 || ValuesOfIndex(entry.kwIndex).empty()) return false;
-  if (&entry != &first_ && AttrOf(entry.kwIndex).Has(kFlagSubRows)) return false;
+  if (&entry != &first_ && (entry.Deletes() || AttrOf(entry.kwIndex).Has(kFlagSubRows)))
+    return false;
   return IsKeyByValue(entry.kwIndex) || IsKeyByCompanion(entry.kwIndex);
 }
 
