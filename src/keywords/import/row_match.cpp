@@ -8,7 +8,7 @@
 #include "keywords/store/link_slots.h"
 #include "keywords/store/value_table.h"
 #include "platform/kvwflat/value_text.h"
-#include "platform/os/ascii.h"
+#include "platform/os/code_pages.h"
 #include "sdk/text/intervals.h"
 
 namespace kvw1z {
@@ -33,7 +33,7 @@ std::string_view CompanionKey(int kwIndex, std::string_view value, std::string_v
 // From the end, where the names and numbers of slips tend to differ.
 bool IsSameKey(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.rbegin(), a.rend(), b.rbegin(), [](char x, char y) {
-           return ToUpper(x) == ToUpper(y);
+           return AnsiToUpper(x) == AnsiToUpper(y);
          });
 }
 

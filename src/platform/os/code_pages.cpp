@@ -101,6 +101,20 @@ std::optional<std::string> AnsiToOem(std::string_view ansi) {
   return oem;
 }
 
+char AnsiToUpper(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  const bool isLower =
+      (byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte != 0xF7 && byte != 0xFF);
+  if (isLower) return static_cast<char>(byte - 0x20);
+  switch (byte) {
+    case 0x9A: return '\x8A';  // š
+    case 0x9C: return '\x8C';  // œ
+    case 0x9E: return '\x8E';  // ž
+    case 0xFF: return '\x9F';  // ÿ
+    default: return c;
+  }
+}
+
 std::string AnsiToUtf8(std::string_view ansi) {
   std::string utf8;
   utf8.reserve(ansi.size());

@@ -17,6 +17,9 @@ std::optional<std::string> AnsiToOem(std::string_view ansi);
 
 std::string AnsiToUtf8(std::string_view ansi);
 
+// The capital of an ANSI letter, accented ones too; any other byte as it is.
+char AnsiToUpper(char c);
+
 // Nothing when the text is not valid UTF-8, or holds a character that ANSI lacks.
 std::optional<std::string> Utf8ToAnsi(std::string_view utf8);
 

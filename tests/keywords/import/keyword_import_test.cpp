@@ -158,6 +158,8 @@ TEST_F(KeywordImportTest, SlipsAndTheirRows) {
       {"told apart by a name, and found by it in any case",
        "SLIP=1, PAYER=a, AMT=5, SLIP=1, PAYER=b, AMT=6; SLIP=1, PAYER=B, AMT=7",
        "SLIP1=1 SLIP2=1 PAYER1=a PAYER2=B AMT1=5 AMT2=7"},
+      {"accented letters as well", "SLIP=1, PAYER=\xE9t\xE9, AMT=5; SLIP=1, PAYER=\xC9T\xC9, AMT=7",
+       "SLIP1=1 PAYER1=\xC9T\xC9 AMT1=7"},
       {"keys that fit several rows take them in turn",
        "+SLIP=2, +SLIP=1, +SLIP=1; SLIP=1, AMT=5, SLIP=1, AMT=6, SLIP=1, AMT=7",
        "SLIP1=2 SLIP2=1 SLIP3=1 SLIP4=1 AMT2=5 AMT3=6 AMT4=7"},

@@ -30,6 +30,13 @@ TEST(CodePages, EveryByteConvertsAsTheSystemConvertsIt) {
   }
 }
 
+TEST(CodePages, AccentedLettersHaveCapitals) {
+  const std::string lower = Utf8ToAnsi("azàéñöþÿšœžß÷µAÉ").value();
+  std::string upper;
+  for (char c : lower) upper += AnsiToUpper(c);
+  EXPECT_EQ(AnsiToUtf8(upper), "AZÀÉÑÖÞŸŠŒŽß÷µAÉ");
+}
+
 TEST(CodePages, BoxesBecomeLookalikes) { EXPECT_EQ(OemToAnsi("\xDA\xC4\xB3"), "+-\xA6"); }
 
 TEST(CodePages, Utf8IsRefusedWhenMalformedOrBeyondAnsi) {
