@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 #include "keywords/dictionary/dictionary.h"
 #include "keywords/records/reader/factory.h"
@@ -44,6 +45,20 @@ void ExpectConversions(ReturnType returnType, const std::vector<ConversionCase>&
   for (const ConversionCase& c : cases) {
     if (c.taxYear != g_TaxYear) session.Reopen(c.taxYear);
     ExpectConversion(c);
+  }
+}
+
+void ExpectAnyBodyReadsToItsEnd(ReturnType returnType, std::span<const int> keywords,
+                                std::span<const char* const> texts) {
+  const TestSession session(returnType, 2024);
+  std::mt19937 random(1);
+  for (int round = 0; round < 2000; ++round) {
+    Recs recs(random() % 40);
+    for (Rec& rec : recs)
+      rec = {keywords[random() % keywords.size()], texts[random() % texts.size()]};
+    const auto reader = CreateKwRdr(round % 2 == 0 ? 1000 : 1000 + round, BodyOf(recs), 32000);
+    ReadAll(*reader);
+    ASSERT_FALSE(reader->Failed()) << testing::PrintToString(recs);
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include <iosfwd>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,11 @@ void ExpectConversions(ReturnType returnType, const std::vector<ConversionCase>&
                        std::string_view dictionarySource = {});
 
 std::string BodyOf(const Recs& recs);
+
+// Reads 2,000 bodies of up to 40 records, drawn from these keywords and texts, under old and new
+// data versions: each must be read to its end without filling the body.
+void ExpectAnyBodyReadsToItsEnd(ReturnType returnType, std::span<const int> keywords,
+                                std::span<const char* const> texts);
 
 // Both passes. Deleted records, and those numbered 0, are left out, as the load leaves them out.
 Recs ReadAll(KwRdr& reader);

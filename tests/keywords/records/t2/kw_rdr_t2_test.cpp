@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <random>
-
-#include "keywords/records/reader/factory.h"
 #include "keywords/records/reader/groups.h"
 #include "support/conversion_fixture.h"
-#include "support/test_session.h"
 
 namespace kvw1z {
 namespace {
@@ -250,16 +246,7 @@ TEST(KwRdrT2, AnyRecordsAreReadToAnEndWithoutFillingTheBody) {
   constexpr const char* kTexts[] = {"", " ", "1", "1", "2", "7", "10", "16", "23", "34", "45", "714", "1 1",
                                     "2 3", "1 5", "1 63", "-99999999999 9", "1e30 2", "\xFB" "15", "1 \xF1& 2"};
   // clang-format on
-  const TestSession session(RT_T2, 2024);
-  std::mt19937 random(1);
-  for (int round = 0; round < 2000; ++round) {
-    Recs recs(random() % 40);
-    for (Rec& rec : recs)
-      rec = {kKeywords[random() % std::size(kKeywords)], kTexts[random() % std::size(kTexts)]};
-    const auto reader = CreateKwRdr(round % 2 == 0 ? 1000 : 1000 + round, BodyOf(recs), 32000);
-    ReadAll(*reader);
-    ASSERT_FALSE(reader->Failed()) << testing::PrintToString(recs);
-  }
+  ExpectAnyBodyReadsToItsEnd(RT_T2, kKeywords, kTexts);
 }
 
 }  // namespace

@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <random>
-
-#include "keywords/records/reader/factory.h"
 #include "support/conversion_fixture.h"
-#include "support/test_session.h"
 
 namespace kvw1z {
 namespace {
@@ -128,16 +124,7 @@ TEST(KwRdrT3, AnyRecordsAreReadToAnEndWithoutFillingTheBody) {
                                     "1 9", "5 10", "9 16", "-99999999999 12", "1e30 2", "4 2014",
                                     "\xFB" "2", "1 \xF1& 2"};
   // clang-format on
-  const TestSession session(RT_T3, 2024);
-  std::mt19937 random(1);
-  for (int round = 0; round < 2000; ++round) {
-    Recs recs(random() % 40);
-    for (Rec& rec : recs)
-      rec = {kKeywords[random() % std::size(kKeywords)], kTexts[random() % std::size(kTexts)]};
-    const auto reader = CreateKwRdr(round % 2 == 0 ? 1000 : 1000 + round, BodyOf(recs), 32000);
-    ReadAll(*reader);
-    ASSERT_FALSE(reader->Failed()) << testing::PrintToString(recs);
-  }
+  ExpectAnyBodyReadsToItsEnd(RT_T3, kKeywords, kTexts);
 }
 
 }  // namespace
