@@ -48,10 +48,13 @@ std::optional<int> DayByDateSource(const KwDataItem& value) {
 
 const std::string& NameOf(int kwNo) { return KeywordName(FindKeywordIndex(kwNo)); }
 
-std::string AlternativeNames(std::initializer_list<int> kwNos) {
+std::string AlternativeNames(std::initializer_list<int> kwNos, NameCase nameCase) {
   std::string names;
-  for (const int kwNo : kwNos)
-    names += (names.empty() ? "" : InLanguage(" or ", " ou ")) + NameOf(kwNo);
+  for (const int kwNo : kwNos) {
+    const std::string& name = NameOf(kwNo);
+    names += (names.empty() ? "" : InLanguage(" or ", " ou "));
+    names += nameCase == NameCase::kCapitals ? ToUpper(name) : name;
+  }
   return names;
 }
 

@@ -2,6 +2,7 @@
 // A file of rules includes this header and that of its return type's class.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -63,8 +64,10 @@ std::optional<int> DayByDateSource(const KwDataItem& value);
 
 // For attached texts.
 const std::string& NameOf(int kwNo);
-// "A or B or C", in the session's language.
-std::string AlternativeNames(std::initializer_list<int> kwNos);
+// "A or B or C", in the session's language, the names as the dictionary gives them or in capitals.
+enum class NameCase : uint8_t { kAsNamed, kCapitals };
+std::string AlternativeNames(std::initializer_list<int> kwNos,
+                             NameCase nameCase = NameCase::kAsNamed);
 // " or A or B", to follow a message about another keyword.
 std::string OrNames(std::initializer_list<int> kwNos);
 // " $ 1,234.50  ($ 1,200.00)"

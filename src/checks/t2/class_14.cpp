@@ -29,18 +29,11 @@ void CheckAmounts(Chk& chk, const ClassRow& row) {
   if (third && third->companion.empty()) chk.PostNode(kError5, *third, 1141);
 }
 
-// "A or B", with the names in capitals.
-std::string NamesInCapitals(std::initializer_list<int> kwNos) {
-  std::string names;
-  for (const int kwNo : kwNos)
-    names += (names.empty() ? "" : InLanguage(" or ", " ou ")) + ToUpper(NameOf(kwNo));
-  return names;
-}
-
 // 21280 needs one of these amounts.
 void RequireAmount(Chk& chk, const ClassRow& row, std::initializer_list<int> kwNos) {
   if (row.Has(21280) && !row.HasAny(kwNos))
-    chk.PostNode(kWarning2, row.head, kMsgAmountMissing, NamesInCapitals(kwNos));
+    chk.PostNode(kWarning2, row.head, kMsgAmountMissing,
+                 AlternativeNames(kwNos, NameCase::kCapitals));
 }
 
 // From 2022, the code of 22091 decides which amount that is.
