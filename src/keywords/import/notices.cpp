@@ -19,17 +19,19 @@ std::string Quoted(std::string_view text) {
 }
 
 void ReportNotStored(FM_XMLNode& response, std::string_view specifier, std::string_view why) {
-  ReportXmlError(response, std::string("Did not store KW ").append(specifier).append(": ").append(why));
+  ReportXmlError(response,
+                 std::string("Did not store KW ").append(specifier).append(": ").append(why));
 }
 
 void ReportCut(FM_XMLNode& response, std::string_view specifier, size_t kept) {
-  ReportXmlError(response, std::string("Stored KW ")
-                               .append(specifier)
-                               .append(Format(" cut to %zu characters", kept)));
+  ReportXmlError(
+      response,
+      std::string("Stored KW ").append(specifier).append(Format(" cut to %zu characters", kept)));
 }
 
 void ReportPassedOver(FM_XMLNode& response, std::string_view specifier, std::string_view why) {
-  ReportXmlError(response, std::string("Passed over KW ").append(specifier).append(": ").append(why));
+  ReportXmlError(response,
+                 std::string("Passed over KW ").append(specifier).append(": ").append(why));
 }
 
 }  // namespace kvw1z
