@@ -9,7 +9,9 @@
 namespace kvw1z::host {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Field;
 using testing::IsEmpty;
 
 // A Quebec trust that reports its persons to both governments.
@@ -72,6 +74,24 @@ TEST(TrustChecksOfEachYear, FindNothingInACorrectReturn) {
   }
 }
 
+// Every trust has a 30012. A missing one is an error from 2023, unless 30044 or 30628 has code 1.
+TEST(TrustChecksOfEachYear, AMissing30012IsAWarningBefore2023OrWhereWaived) {
+  const struct {
+    int year;
+    std::string waiver;
+    char list;
+  } kCases[] = {{2022, "", 'A'}, {2024, "", 'B'}, {2024, Kw("30044", "1"), 'A'}};
+  for (const auto& [year, waiver, list] : kCases) {
+    const TestSession session(RT_T3, year);
+    const Client trust = CreateClient();
+    Store(trust, Identity(year) + Persons() + Allocations() + Income());
+    Store(trust, Kw("30012", "") + waiver);
+    EXPECT_THAT(DiagnosticsOf(trust), ElementsAre(AllOf(Field(&Diagnostic::message, 851),
+                                                        Field(&Diagnostic::list, list))))
+        << year << waiver;
+  }
+}
+
 TEST_F(TrustChecks, AMistakeIsReportedUntilItIsCorrected) {
   Store(client_, Kw("TRUST-NUMBER", "T12-3456-78") + Kw("YEAR-END", "30-06-2024"));
   EXPECT_THAT(MessagesIn('A', client_), ElementsAre(99, 1184));
@@ -103,9 +123,9 @@ TEST_F(TrustChecks, MistakesAreReportedInTheOrderOfTheRun) {
 TEST(TrustChecksBefore2014, TheRuleOf30398HasItsPlaceInTheRun) {
   const TestSession session(RT_T3, 2013);
   const Client client = CreateClient();
-  Store(client, Kw("YEAR-END", "31-12-2013") + Kw("30243", "6") + Kw("12002", "7") +
-                    Kw("12302", "5") + Kw("30800", "A123401") + Kw("14525", "2") +
-                    Kw("12489", "2") + Kw("30616", "5") + Kw("30706", "1"));
+  Store(client, Kw("YEAR-END", "31-12-2013") + Kw("30012", "1234567892") + Kw("30243", "6") +
+                    Kw("12002", "7") + Kw("12302", "5") + Kw("30800", "A123401") +
+                    Kw("14525", "2") + Kw("12489", "2") + Kw("30616", "5") + Kw("30706", "1"));
   EXPECT_THAT(MessagesIn('A', client), ElementsAre(851, 1186, 985));
 }
 
