@@ -10,7 +10,10 @@
 namespace kvw1z::host {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Field;
 using testing::IsEmpty;
 using testing::StartsWith;
 
@@ -105,6 +108,27 @@ TEST_F(CorporationChecks, MistakesAreReportedInTheOrderOfTheRun) {
   EXPECT_THAT(MessagesIn('B', client_), ElementsAre(982, 1069, 1196, 582));
 }
 
+// A missing 27353 calls for a notice, as a missing 26901 does; a partnership is not asked for one.
+TEST_F(CorporationChecks, AMissing27353CallsForANotice) {
+  Store(client_, Kw("27353", ""));
+  EXPECT_THAT(DiagnosticsOf(client_), ElementsAre(AllOf(Field(&Diagnostic::message, 47),
+                                                        Field(&Diagnostic::keyword, "KW27353"))));
+  Store(client_, Kw("27353", "1"));
+  EXPECT_THAT(DiagnosticsOf(client_), IsEmpty());
+}
+
+// An account number is an error to leave out, except in a row of code 11.
+TEST_F(CorporationChecks, ARowThatCallsForAnAccountNumberHasOne) {
+  Store(client_, Kw("JURISDICTION(2)/JURISDICTION-NUMBER", "") + Kw("JURISDICTION", "11") +
+                     Kw("20130", "1"));
+  EXPECT_THAT(MessagesIn('A', client_), ElementsAre(851)) << "in the row of code 11";
+  EXPECT_THAT(MessagesIn('B', client_), ElementsAre(851)) << "in the row of Quebec";
+  EXPECT_THAT(DiagnosticsOf(client_), Contains(Field(&Diagnostic::keyword, "JURISDICTION-NUMBER")));
+  Store(client_, Kw("JURISDICTION(2)/JURISDICTION-NUMBER", "1234567892 IC 0001") +
+                     Kw("JURISDICTION(11)/JURISDICTION-NUMBER", "11"));
+  EXPECT_THAT(DiagnosticsOf(client_), IsEmpty());
+}
+
 TEST_F(CorporationChecks, AnIdentifierIsSavedAsTheChecksRewroteIt) {
   Store(client_, Kw("26070", "1") + Kw("26585", "1234567890tq0001"));
   EXPECT_EQ(TextOf(client_, "26585"), "1234567890TQ0001");
@@ -130,6 +154,11 @@ TEST_F(PartnershipChecks, ACorrectReturnGetsNoDiagnostic) {
   EXPECT_THAT(session_.DataFolder().Read("T5013/2024/Attachments/1_01.pdf"), StartsWith("%PDF"));
   Store(client_, "");
   EXPECT_THAT(DiagnosticsOf(client_), IsEmpty()) << "once saved and loaded";
+}
+
+TEST_F(PartnershipChecks, NeitherA27353NorANumberInOtherRowsIsAskedFor) {
+  Store(client_, Kw("27353", "") + Kw("JURISDICTION", "11") + Kw("20130", "1"));
+  EXPECT_THAT(DiagnosticsOf(client_), IsEmpty());
 }
 
 TEST_F(PartnershipChecks, TheAccountsOfACorporationAreRefused) {

@@ -74,7 +74,8 @@ TEST_P(BusinessRowsTest, ASoundReturnPassesTheGenericChecks) {
   const Client client = CreateClient();
   Store(client, Kw("NAME", "Acme") + Kw("20010", "31122024") + Kw("20500", "1") + Kw("28396", "1") +
                     Kw("20290", "01-01-2010") + Kw("22050", "1000") + Kw("26901", "1") +
-                    Kw("20120", "5") + Kw("27486(1)", "01-01-2024") + Kw("27486(2)", "30-06-2024"));
+                    Kw("27353", "1") + Kw("20120", "5") + Kw("27486(1)", "01-01-2024") +
+                    Kw("27486(2)", "30-06-2024"));
   for (const int message : {47, 204, 449, 475, 476, 586, 850})
     EXPECT_FALSE(HasDiagnostic(client, message)) << message;
   EXPECT_THAT(ValuesOf(client, "27486"), ElementsAre(Value{27486, "01-01-2024", 1, 1, "1"},
