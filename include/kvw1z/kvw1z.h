@@ -343,7 +343,9 @@ KVW1Z_API SdkResult KVW1Z_ImportFamilyFile(const char* families, const char* fol
  * data folder under the head's new number. The last four arguments are ignored.
  *
  * Results: KVW1Z_E_NO_DATABASE, KVW1Z_E_BAD_PARAM, KVW1Z_E_FAMILY_NOT_FOUND (the file cannot be
- * read), KVW1Z_E_FAMILY_DATA (it or the database cannot be written; no client was entered). */
+ * read, or is one that KVW1Z_ImportFamilyFile refuses as damaged, such as one of more than 29
+ * members; no client was entered), KVW1Z_E_FAMILY_DATA (it or the database cannot be written; no
+ * client was entered). */
 KVW1Z_API SdkResult KVW1Z_ImportFamilyFile2(const char* family, const char* folder,
                                             const char* prefix, const char* year, const char* mode,
                                             bool allowRenumbering, char* response, unsigned size);

@@ -261,6 +261,29 @@ TEST_F(Import, TheSecondCallNamesAFamilyAfterItsHead) {
   EXPECT_EQ(g_pCKvDb->GetKvDbRec(1).value().fileId, 2);
 }
 
+// What the import refuses as damaged, the second call refuses whole, and leaves where it lies.
+TEST_F(Import, TheSecondCallRefusesAFileThatTheImportRefuses) {
+  const std::string sound = YearFile(FamilyOf(29));
+  const std::string damaged[] = {
+      sound.substr(0, sound.size() - 1),
+      YearFile(FamilyOf(1), 1, RT_T3),
+      YearFile(FamilyOf(30)),
+      YearFile({{1, ROLE_HH, 101}, {1, ROLE_SPS, 102}}),
+  };
+  for (const std::string& file : damaged) {
+    Put("x1.p24", file);
+    EXPECT_EQ(Run({.years = "2024"}), Refused(kCorrupted));
+    EXPECT_EQ(KVW1Z_ImportFamilyFile2("1", folder_.c_str(), "x", "2024", "", true, nullptr, 0),
+              KVW1Z_E_FAMILY_NOT_FOUND);
+    EXPECT_EQ(in_.Read("reçu/x1.p24"), file);
+    EXPECT_EQ(ClientsWithSin(101), "");
+  }
+  Put("x1.p24", sound);
+  EXPECT_EQ(KVW1Z_ImportFamilyFile2("1", folder_.c_str(), "x", "2024", "", true, nullptr, 0),
+            KVW1Z_S_OK);
+  EXPECT_EQ(ClientsWithSin(129), "29");
+}
+
 TEST_F(Import, NeitherPrefixNorFamilyLeadsOutOfTheFolder) {
   const std::string file = YearFile({{1, ROLE_HH, 101}});
   Put("x/1.p24", file);

@@ -20,7 +20,8 @@ bool HasDistinctMembers(const CFamFile& family) {
 
 FlatResult<CFamFile> ReadExchangeFile(const std::string& path, int taxYear) {
   auto family = CFamFile::InitializeFromFile(HasFolder(path) ? path : JoinPath(".", path), taxYear);
-  if (family && (family->GetReturnType() != g_ReturnType || !HasDistinctMembers(*family)))
+  if (family && (family->GetReturnType() != g_ReturnType ||
+                 family->Members().size() > kMaxFamilyMembers || !HasDistinctMembers(*family)))
     return FlatError::kDamaged;
   return family;
 }
@@ -28,7 +29,6 @@ FlatResult<CFamFile> ReadExchangeFile(const std::string& path, int taxYear) {
 FlatResult<FamYearFile> FamYearFile::Load(const std::string& path, int taxYear) {
   const FlatResult<CFamFile> family = ReadExchangeFile(path, taxYear);
   if (!family) return family.Error();
-  if (family->Members().size() > kMaxFamilyMembers) return FlatError::kDamaged;
   return FamYearFile{path, taxYear, family->DatabaseRows(), family->Bytes()};
 }
 

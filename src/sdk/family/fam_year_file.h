@@ -9,8 +9,8 @@
 
 namespace kvw1z {
 
-// A file of another return type, or with two members of one number, is kDamaged. A path without a
-// folder lies in the current one.
+// A file of another return type, of more members than a family holds, or with two members of one
+// number, is kDamaged. A path without a folder lies in the current one.
 FlatResult<CFamFile> ReadExchangeFile(const std::string& path, int taxYear);
 
 // It is read once, so that what is stored is what was checked.
