@@ -51,6 +51,14 @@ TEST_F(OldPersonalReturn, KeepsTheValuesOfRetiredKeywords) {
 }
 // clang-format on
 
+// A second row of the same kind displaces the first from its bucket before either is placed.
+TEST_F(OldPersonalReturn, KeepsEveryRowOfAKindThatMovesBehindTheBody) {
+  Convert(1000, TableGroup("2", {{12860, "3"}, {12862, "5"}}) +
+                    TableGroup("2", {{12860, "4"}, {12862, "6"}}) +
+                    TableGroup("2", {{12860, "7"}, {12862, "8"}}));
+  EXPECT_THAT(TextsOf(client_, "13575"), ElementsAre("5", "6", "8"));
+}
+
 TEST_F(OldPersonalReturn, DoesNotDependOnTheClientBefore) {
   Convert(1000, {{12339, "2001"}, {12072, "5"}});
   client_ = CreateClient();

@@ -1,6 +1,7 @@
 #include "keywords/records/reader/buckets.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "platform/os/ascii.h"
@@ -63,7 +64,9 @@ KwRdrBucket& KwRdrBucketTbl::Create(int number, bool keep) {
 
 KwRdrBucket& KwRdrBucketTbl::Get(int number) {
   Slot& slot = numbered_[number];
-  if (!slot) slot = {.number = number, .recs = makeHeader_ ? makeHeader_(number) : Recs()};
+  if (!slot)
+    slot = {
+        .number = number, .serial = ++made_, .recs = makeHeader_ ? makeHeader_(number) : Recs()};
   return *slot;
 }
 
@@ -133,8 +136,16 @@ void KwRdrBucketTbl::PlaceAllByTag(int number, int tag, BodyRec place) {
     if ((*slot)->tag == tag) Place(slot, place);
 }
 
+// A spilled bucket holds records as much as the numbered one does: a row that the next row of its
+// kind displaced is still a row.
 void KwRdrBucketTbl::FlushAll(BodyRec place) {
-  for (const auto& [number, slot] : numbered_) PlaceNumbered(number, place);
+  for (auto& [number, numbered] : numbered_) {
+    std::vector<Slot*> slots = SlotsOf(number);
+    std::ranges::sort(slots, std::greater(), [](const Slot* slot) { return (*slot)->serial; });
+    for (Slot* slot : slots)
+      if (!(*slot)->keep) Place(slot, place);
+    numbered.reset();
+  }
 }
 
 }  // namespace kvw1z

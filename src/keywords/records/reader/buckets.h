@@ -22,6 +22,7 @@ enum class Merge {
 
 struct KwRdrBucket {
   int number = 0;
+  int serial = 0;     // rises with each bucket made
   bool keep = false;  // it is placed only by tag or name, and stays to be placed again
   int tag = 0;
   std::string name;
@@ -62,7 +63,8 @@ class KwRdrBucketTbl {
   void PlaceNumbered(int number, BodyRec place);
   // Each bucket goes in front of the one that was placed before it.
   void PlaceAllByTag(int number, int tag, BodyRec place);
-  // The numbered buckets, of which the highest comes to stand first.
+  // Every bucket but those that keep, of which the highest number comes to stand first. Buckets
+  // of one number stand in the order in which they were made.
   void FlushAll(BodyRec place);
 
  private:
@@ -74,6 +76,7 @@ class KwRdrBucketTbl {
   Slot* FindByName(std::string_view name);
 
   HeaderMaker makeHeader_;
+  int made_ = 0;
   std::map<int, Slot> numbered_;
   std::vector<Slot> spilled_;
 };
