@@ -50,6 +50,28 @@ TEST(OldCorporation, KeepsEveryValueThatGoesIntoALinkedGroup) {
   ExpectSettled(corporation);
 }
 
+// Our code lists hold only the codes that our checks name; an old record keeps the others.
+TEST(OldCorporation, KeepsTheCodesThatOurListsLack) {
+  const TestSession session(RT_T2, 2024);
+  const struct {
+    int dataVersion;
+    Recs recs;
+    Value kept;
+  } cases[] = {
+      {3515, {{28396, "541110"}}, {28396, "541110"}},
+      {2825,
+       Recs{{26903, "1"}} + LinkedGroup("", {{26904, "500 1000"}}),
+       {26904, "500", 1, 1, "1000"}},
+  };
+  for (const auto& c : cases) {
+    const Client corporation = CreateClient();
+    PlantYearRecord(corporation, c.dataVersion, c.recs);
+    LoadAndSave(corporation);
+    EXPECT_THAT(ValuesOf(corporation, std::to_string(c.kept.kwNo)), ElementsAre(c.kept));
+    ExpectSettled(corporation);
+  }
+}
+
 TEST(NewCorporation, IsCompletedOnce) {
   const TestSession session(RT_T2, 2024);
   const Client corporation = CreateClient();

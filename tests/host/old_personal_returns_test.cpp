@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "keywords/records/reader/groups.h"
+#include "platform/kvwflat/record_headers.h"
+#include "support/conversion_fixture.h"
 #include "support/host.h"
 #include "support/old_record.h"
 #include "support/test_session.h"
@@ -10,6 +12,7 @@ namespace kvw1z::host {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsSupersetOf;
 
 class OldPersonalReturn : public testing::Test {
@@ -50,6 +53,35 @@ TEST_F(OldPersonalReturn, KeepsTheValuesOfRetiredKeywords) {
   EXPECT_EQ(TextOf(client_, "13523(2)/13528"), "7");
 }
 // clang-format on
+
+// A second row of the same kind displaces the first from its bucket before either is placed.
+TEST_F(OldPersonalReturn, KeepsEveryRowOfAKindThatMovesBehindTheBody) {
+  Convert(1000, TableGroup("2", {{12860, "3"}, {12862, "5"}}) +
+                    TableGroup("2", {{12860, "4"}, {12862, "6"}}) +
+                    TableGroup("2", {{12860, "7"}, {12862, "8"}}));
+  EXPECT_THAT(TextsOf(client_, "13575"), ElementsAre("5", "6", "8"));
+}
+
+// At 1500, 14200 takes a code of 2: two bytes more, where the body has two bytes of room left.
+// A record that an old program deleted takes room in the body, and none in the saved one.
+TEST_F(OldPersonalReturn, LoadsAsItWasStoredWhatDoesNotFitTheBodyAndConvertsTheRest) {
+  Recs recs = {{17008, "5"}, {kCtlDeleted, std::string(250, 'z')}};
+  for (int row = 1; BodyOf(recs).size() < kYearBodyCapacity - 250; ++row)
+    recs.push_back({13187, std::to_string(row) + std::string(200, 'x')});
+  recs.push_back({13187, "y"});
+  recs.push_back({14200, "100"});
+  recs[recs.size() - 2].text.append(kYearBodyCapacity - 2 - BodyOf(recs).size(), 'y');
+  ASSERT_EQ(BodyOf(recs).size(), kYearBodyCapacity - 2);
+
+  Convert(1500, recs);
+  EXPECT_EQ(TextOf(client_, "12487"), "5");
+  EXPECT_THAT(ValuesOf(client_, "14200"), ElementsAre(Value{14200, "100", 1, 1, "1"}));
+  EXPECT_EQ(TextsOf(client_, "13187").size(), recs.size() - 3);
+  const std::string logged = session_.DataFolder().Read("Log/KV#EVENT.TXT");
+  EXPECT_THAT(logged, HasSubstr("Client " + client_.number +
+                                ": the conversion of keyword 14200 does not fit the record"));
+  EXPECT_EQ(logged.find("keyword 14200"), logged.rfind("keyword 14200"));
+}
 
 TEST_F(OldPersonalReturn, DoesNotDependOnTheClientBefore) {
   Convert(1000, {{12339, "2001"}, {12072, "5"}});

@@ -32,7 +32,7 @@ void ExpectConversion(const ConversionCase& c) {
   const Recs out = ReadAll(*reader);
   g_ProgramVersion = sessionVersion;
 
-  EXPECT_FALSE(reader->Failed());
+  EXPECT_TRUE(reader->UnconvertedKws().empty());
   EXPECT_EQ(out, c.out.recs.value_or(c.in));
   ExpectKnownKeywords(c.in, out);
 }
@@ -58,7 +58,7 @@ void ExpectAnyBodyReadsToItsEnd(ReturnType returnType, std::span<const int> keyw
       rec = {keywords[random() % keywords.size()], texts[random() % texts.size()]};
     const auto reader = CreateKwRdr(round % 2 == 0 ? 1000 : 1000 + round, BodyOf(recs), 32000);
     ReadAll(*reader);
-    ASSERT_FALSE(reader->Failed()) << testing::PrintToString(recs);
+    ASSERT_TRUE(reader->UnconvertedKws().empty()) << testing::PrintToString(recs);
   }
 }
 

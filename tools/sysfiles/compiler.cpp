@@ -1,5 +1,6 @@
 #include "sysfiles/compiler.h"
 
+#include "keywords/dictionary/code_list_tables.h"
 #include "platform/os/ascii.h"
 #include "sdk/session/messages.h"
 
@@ -31,7 +32,9 @@ Sections CodeListSections(const std::map<int, CodeListSource>& lists) {
     if (list.codes.size() > kMaxCodesInList || firstEntry + list.codes.size() > UINT16_MAX)
       throw SourceError(list.place, "the file has no room for more codes");
     directory.resize(listNo * kCodeListSize);
-    for (const size_t field : {firstEntry, list.codes.size(), size_t{0}, size_t(list.defaultCode)})
+    for (const size_t field :
+         {firstEntry, list.codes.size(), size_t{list.isComplete ? kCompleteCodeList : 0},
+          size_t(list.defaultCode)})
       AppendInt<uint16_t>(directory, field);
     for (const CodeSource& code : list.codes) entries += CodeEntry(code, list.place, texts);
   }

@@ -104,15 +104,20 @@ void Parser::ParseInclude(const Line& line, Words words) {
   ParseFile(ReadSourceFile(path.lexically_normal()));
 }
 
-// list 20 [default=3]
+// list 20 [default=3] [complete]
 void Parser::ParseList(const Line& line, Words words, std::span<const Line> body) {
-  const bool hasDefault = words.size() == 2 && words[1].starts_with("default=");
-  if (words.size() != 1 && !hasDefault) line.Fail("`list` takes a number, and `default=` a code");
   const auto [entry, isNew] = source_.codeLists.emplace(line.Number(words[0], 1, UINT16_MAX - 1),
                                                         CodeListSource{line.place});
   CodeListSource& list = entry->second;
   if (!isNew) line.Fail("code list " + words[0] + " is already at " + list.place.ToString());
-  if (hasDefault) list.defaultCode = line.Number(words[1].substr(8), 1, UINT16_MAX);
+  for (const std::string& word : words.subspan(1)) {
+    if (word.starts_with("default="))
+      list.defaultCode = line.Number(word.substr(8), 1, UINT16_MAX);
+    else if (word == "complete")
+      list.isComplete = true;
+    else
+      line.Fail("`list` takes a number, `default=` a code, and `complete`");
+  }
 
   std::set<int> codes;
   for (const Line& codeLine : body) {

@@ -60,6 +60,7 @@ struct CodeSource {
 struct CodeListSource {
   Place place;
   int defaultCode = 0;
+  bool isComplete = false;  // it holds every code of the product, and not only those that we use
   std::vector<CodeSource> codes;
 };
 

@@ -11,7 +11,7 @@ namespace {
 CodeList ReadList(ByteReader& section) {
   const std::string_view record = section.Read(8);
   return {ReadInt<uint16_t>(record, 0), ReadInt<uint16_t>(record, 2) % 10000U,
-          ReadInt<uint16_t>(record, 6)};
+          ReadInt<uint16_t>(record, 6), (ReadInt<uint16_t>(record, 4) & kCompleteCodeList) != 0};
 }
 
 // Before version 5 a code had 16 bits, and an entry 12 bytes in place of 22.

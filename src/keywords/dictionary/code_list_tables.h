@@ -11,11 +11,14 @@
 namespace kvw1z {
 
 inline constexpr size_t kMaxCodeTextLength = 75;
+// In the flags of a stored list.
+inline constexpr unsigned kCompleteCodeList = 1;
 
 struct CodeList {
   size_t firstEntry = 0;
   size_t entryCount = 0;
   int defaultCode = 0;
+  bool isComplete = false;
 };
 
 struct CodeListTables {

@@ -75,6 +75,8 @@ int GetCodeListDefault(int listNo) {
   return IsDynamicCodeList(listNo) ? 0 : g_CodeLists.List(listNo).defaultCode;
 }
 
+bool IsCompleteCodeList(int listNo) { return g_CodeLists.List(listNo).isComplete; }
+
 const CodeListEntry* FindCodeListEntry(int listNo, int code) {
   for (const CodeListEntry& entry : g_CodeLists.EntriesOf(listNo))
     if (entry.code == code) return &entry;

@@ -29,6 +29,9 @@ void FreeCodeLists();
 bool IsDynamicCodeList(int listNo);
 // 0 for a list without a default, and for a dynamic one.
 int GetCodeListDefault(int listNo);
+// The list holds every code of the product, so that a code it lacks is none. Most lists hold only
+// the codes that our own rules name.
+bool IsCompleteCodeList(int listNo);
 
 // The list's first entry with that code; null when there is none.
 const CodeListEntry* FindCodeListEntry(int listNo, int code);

@@ -3,11 +3,13 @@
 #include "keywords/dictionary/code_lists.h"
 #include "keywords/dictionary/dictionary.h"
 #include "keywords/records/reader/factory.h"
+#include "keywords/store/client_ctx.h"
 #include "keywords/store/queries.h"
 #include "keywords/store/value_table.h"
 #include "platform/kvwflat/value_text.h"
 #include "platform/kvwkw/body_positions.h"
 #include "platform/os/numbers.h"
+#include "sdk/session/event_log.h"
 #include "sdk/session/session.h"
 #include "sdk/text/words.h"
 
@@ -105,6 +107,16 @@ std::string_view BodyLoader::CompanionOf(const ValueText& text, const KwPos& pos
   return holdsCode ? CodeCompanionOf(text, recVersion_) : text.companion.value_or("");
 }
 
+// The client loads with those records as they were stored, and the next save stores them so.
+void LogUnconverted(const std::vector<int>& kws) {
+  std::string list;
+  for (const int kw : kws) list.append(list.empty() ? "" : ", ").append(std::to_string(kw));
+  WriteEventLog(
+      Format("Client %d: the conversion of keyword %s does not fit the record, which is "
+             "read as it was stored",
+             g_ClientCtx.memberId, list.c_str()));
+}
+
 }  // namespace
 
 bool ReadKwRecBuffer(int recVersion, std::string_view body, size_t capacity,
@@ -118,7 +130,8 @@ bool ReadKwRecBuffer(int recVersion, std::string_view body, size_t capacity,
   BodyLoader loader(recVersion);
   while (const std::optional<KwRecord> record = reader->NextRec()) loader.Load(*record);
   if (passesCodes) *codeList = reader->GetCodeList();
-  return !reader->Failed() && !loader.LostInstance();
+  if (!reader->UnconvertedKws().empty()) LogUnconverted(reader->UnconvertedKws());
+  return !loader.LostInstance();
 }
 
 }  // namespace kvw1z

@@ -73,6 +73,12 @@ TEST(CodeLists, FormatsCodedValues) {
     EXPECT_EQ(FormatCodedValue(c.kwNo, c.code, false), c.expected) << c.kwNo << " " << c.code;
 }
 
+TEST(CodeLists, AreCompleteOnlyWhenTheySaySo) {
+  const TestSession session(RT_T2, 2024, "list 60 complete\n1\nend\nlist 61\n1\nend\n");
+  EXPECT_TRUE(IsCompleteCodeList(60));
+  for (const int listNo : {0, 61, 62}) EXPECT_FALSE(IsCompleteCodeList(listNo)) << listNo;
+}
+
 TEST(CodeLists, FindsEntriesByCodeAndByText) {
   const TestSession session(RT_T1, 2024, kDictionary);
   EXPECT_TRUE(FindCodeListEntry(60, 1)->IsSingleUse());

@@ -53,6 +53,7 @@ TEST(Compiler, RefusesABadDictionaryWithFileLineAndReason) {
       {"group\n10 permanent\nend", "f:2: a group is stored as a whole"},
       {"group\n10\ngroup\n11\nend", "f:1: no `end` closes this"},
       {"list 1\nend\nlist 1\nend", "f:3: code list 1 is already at f:1"},
+      {"list 1 whole\nend", "f:1: `list` takes a number, `default=` a code, and `complete`"},
       {"list 240\nend", "f:1: code list 240 is dynamic"},
       {"list 1\n1\n1\nend", "f:3: the list has this code twice"},
       {"list 1\n1 \"open\nend", "f:2: the text has no closing quote"},

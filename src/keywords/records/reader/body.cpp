@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ranges>
+#include <utility>
 
 #include "platform/os/bytes.h"
 #include "platform/os/numbers.h"
@@ -20,6 +22,12 @@ std::string WholeRecords(std::string_view bytes) {
   return whole;
 }
 
+std::string RecordBytes(const Recs& recs) {
+  std::string bytes;
+  for (const Rec& rec : recs) bytes += BuildKwRecord(rec.kw, rec.text);
+  return bytes;
+}
+
 }  // namespace
 
 KwRdrBody::KwRdrBody(std::string_view bytes, size_t capacity)
@@ -28,12 +36,30 @@ KwRdrBody::KwRdrBody(std::string_view bytes, size_t capacity)
 BodyRec KwRdrBody::First() { return {*this, 0}; }
 BodyRec KwRdrBody::End() { return {*this, bytes_.size()}; }
 
-void KwRdrBody::ReplaceBytes(size_t offset, size_t length, std::string_view bytes) {
+void KwRdrBody::BeginEdit() {
+  editing_ = true;
+  unfit_ = false;
+  changes_.clear();
+}
+
+bool KwRdrBody::EndEdit() {
+  if (unfit_)
+    for (const Change& change : std::views::reverse(changes_))
+      bytes_.replace(change.offset, change.length, change.replaced);
+  editing_ = false;
+  changes_.clear();
+  return !std::exchange(unfit_, false);
+}
+
+bool KwRdrBody::ReplaceBytes(size_t offset, size_t length, std::string_view bytes) {
   offset = std::min(offset, bytes_.size());
   length = std::min(length, bytes_.size() - offset);
-  if (bytes.size() > length && bytes_.size() - length + bytes.size() >= capacity_)
-    overflowed_ = true;
-  if (!overflowed_) bytes_.replace(offset, length, bytes);
+  const bool fits = bytes.size() <= length || bytes_.size() - length + bytes.size() < capacity_;
+  if (!fits) unfit_ = editing_;
+  if (!fits || unfit_) return false;
+  if (editing_) changes_.push_back({offset, bytes_.substr(offset, length), bytes.size()});
+  bytes_.replace(offset, length, bytes);
+  return true;
 }
 
 BodyRec BodyRec::Next() const { return {*body_, KwRecordBody(body_->bytes_).NextOffset(offset_)}; }
@@ -58,11 +84,15 @@ void BodyRec::AppendText(std::string_view text) const {
   if (!AtEnd()) body_->ReplaceBytes(Next().offset_ - 1, 0, text);
 }
 
+bool BodyRec::TryInsertBefore(const Recs& recs) const {
+  return body_->ReplaceBytes(offset_, 0, RecordBytes(recs));
+}
+
 BodyRec BodyRec::ReplaceUpTo(BodyRec end, const Recs& recs) const {
-  std::string bytes;
-  for (const Rec& rec : recs) bytes += BuildKwRecord(rec.kw, rec.text);
-  body_->ReplaceBytes(offset_, std::max(end.offset_, offset_) - offset_, bytes);
-  return body_->Overflowed() ? body_->End() : BodyRec(*body_, offset_ + bytes.size());
+  const std::string bytes = RecordBytes(recs);
+  if (!body_->ReplaceBytes(offset_, std::max(end.offset_, offset_) - offset_, bytes))
+    return body_->End();
+  return {*body_, offset_ + bytes.size()};
 }
 
 }  // namespace kvw1z

@@ -31,8 +31,9 @@ inline Recs operator+(Recs recs, const Recs& more) { return recs += more; }
 
 class BodyRec;
 
-// No edit lets the body grow to its capacity. One that would is not made, not even in part, and
-// neither is any later one: the body has `Overflowed`, and what it holds is incomplete.
+// No change lets the body grow to its capacity: one that would is not made. An edit, the changes
+// that one rule makes, is kept whole or not at all: after a change that is not made, the edit makes
+// no other, and those that it made are undone.
 class KwRdrBody {
  public:
   // A last record that is cut short is closed, so that records can be put behind it.
@@ -42,16 +43,28 @@ class KwRdrBody {
 
   BodyRec First();
   BodyRec End();
-  bool Overflowed() const { return overflowed_; }
+
+  void BeginEdit();
+  // False when the edit did not fit, and the body is as it was before it.
+  bool EndEdit();
 
  private:
   friend class BodyRec;
 
-  void ReplaceBytes(size_t offset, size_t length, std::string_view bytes);
+  struct Change {
+    size_t offset;
+    std::string replaced;
+    size_t length;  // of what replaced it
+  };
+
+  // False when the change is not made.
+  bool ReplaceBytes(size_t offset, size_t length, std::string_view bytes);
 
   std::string bytes_;
   size_t capacity_;
-  bool overflowed_ = false;
+  bool editing_ = false;
+  bool unfit_ = false;           // the edit has met a change that did not fit
+  std::vector<Change> changes_;  // of the edit, to undo it
 };
 
 // A place in the body, and the record that stands there now. An edit that changes the body's length
@@ -90,6 +103,8 @@ class BodyRec {
 
   // The new records begin in this place. Each gives the place behind them.
   BodyRec InsertBefore(const Recs& recs) const { return ReplaceUpTo(*this, recs); }
+  // False when they do not fit, and nothing is inserted.
+  bool TryInsertBefore(const Recs& recs) const;
   BodyRec ReplaceUpTo(BodyRec end, const Recs& recs) const;
   // The new records follow this one.
   BodyRec InsertBehind(const Recs& recs) const { return Next().InsertBefore(recs); }

@@ -1,6 +1,7 @@
 #include "keywords/records/reader/buckets.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "platform/os/ascii.h"
@@ -34,20 +35,18 @@ Rec Merged(const Rec& held, const Rec& rec, Merge merge) {
   return Cut({rec.kw, std::move(text)});
 }
 
-// Gives the index at which the record stands afterwards.
-size_t Add(Recs& recs, Rec rec, Merge merge) {
+// Gives the index at which the record stands afterwards, and the record that it replaced.
+std::pair<size_t, std::optional<Rec>> Add(Recs& recs, Rec rec, Merge merge) {
   for (size_t index = 0; merge != Merge::kNever && index < recs.size(); ++index) {
     if (!Merges(recs[index], rec, merge)) continue;
-    recs[index] = Merged(recs[index], rec, merge);
-    return index;
+    return {index, std::exchange(recs[index], Merged(recs[index], rec, merge))};
   }
   recs.push_back(Cut(std::move(rec)));
-  return recs.size() - 1;
+  return {recs.size() - 1, std::nullopt};
 }
 
 bool Place(std::optional<KwRdrBucket>* slot, BodyRec place) {
-  if (!slot) return false;
-  place.InsertBefore((*slot)->recs);
+  if (!slot || !place.TryInsertBefore((*slot)->recs)) return false;
   if (!(*slot)->keep) slot->reset();
   return true;
 }
@@ -55,15 +54,23 @@ bool Place(std::optional<KwRdrBucket>* slot, BodyRec place) {
 }  // namespace
 
 KwRdrBucket& KwRdrBucketTbl::Create(int number, bool keep) {
+  Touch();
   if (Slot& slot = numbered_[number]) Spill(slot);
-  KwRdrBucket& bucket = Get(number);
+  KwRdrBucket& bucket = Made(number);
   bucket.keep = keep;
   return bucket;
 }
 
 KwRdrBucket& KwRdrBucketTbl::Get(int number) {
+  Touch();
+  return Made(number);
+}
+
+KwRdrBucket& KwRdrBucketTbl::Made(int number) {
   Slot& slot = numbered_[number];
-  if (!slot) slot = {.number = number, .recs = makeHeader_ ? makeHeader_(number) : Recs()};
+  if (!slot)
+    slot = {
+        .number = number, .serial = ++made_, .recs = makeHeader_ ? makeHeader_(number) : Recs()};
   return *slot;
 }
 
@@ -75,14 +82,31 @@ void KwRdrBucketTbl::Spill(Slot& slot) {
     spilled_.emplace_back().swap(slot);
 }
 
-KwRdrBucketRef KwRdrBucketTbl::AddRec(int number, Rec rec, Merge merge) {
-  if (!kBucketNumbers.Contains(number)) return {number, 0};
-  return {number, Add(Get(number).recs, std::move(rec), merge)};
+KwRdrAddition KwRdrBucketTbl::AddRecUndoably(int number, Rec rec, Merge merge) {
+  if (!kBucketNumbers.Contains(number)) return {{number, 0}};
+  const bool madeBucket = !numbered_[number];
+  auto [index, replaced] = Add(Made(number).recs, std::move(rec), merge);
+  return {{number, index}, madeBucket, std::move(replaced)};
+}
+
+void KwRdrBucketTbl::TakeBack(const KwRdrAddition& addition) {
+  if (!kBucketNumbers.Contains(addition.ref.number)) return;
+  Slot& slot = numbered_[addition.ref.number];
+  if (!slot || addition.madeBucket) {
+    slot.reset();
+    return;
+  }
+  Recs& recs = slot->recs;
+  if (addition.replaced && addition.ref.index < recs.size())
+    recs[addition.ref.index] = *addition.replaced;
+  else if (!addition.replaced)
+    recs.resize(std::min(recs.size(), addition.ref.index));
 }
 
 void KwRdrBucketTbl::AddRecBehind(KwRdrBucketRef keywordRec, Rec column) {
   if (!kBucketNumbers.Contains(keywordRec.number)) return;
-  Recs& recs = Get(keywordRec.number).recs;
+  Touch();
+  Recs& recs = Made(keywordRec.number).recs;
   const auto columns = recs.begin() + std::min(keywordRec.index + 1, recs.size());
   for (auto held = columns; held != recs.end() && IsColumnNumber(held->kw); ++held) {
     if (held->kw != column.kw) continue;
@@ -116,25 +140,40 @@ bool KwRdrBucketTbl::Exists(int number, int tag) { return Find(number, tag) != n
 bool KwRdrBucketTbl::ExistsByName(std::string_view name) { return FindByName(name) != nullptr; }
 
 bool KwRdrBucketTbl::PlaceAtByTag(int number, int tag, BodyRec place) {
+  Touch();
   return Place(Find(number, tag), place);
 }
 
 bool KwRdrBucketTbl::PlaceAtByName(std::string_view name, BodyRec place) {
+  Touch();
   return Place(FindByName(name), place);
 }
 
 void KwRdrBucketTbl::PlaceNumbered(int number, BodyRec place) {
+  Touch();
   const Slot bucket = std::exchange(numbered_[number], std::nullopt);
   if (bucket && !bucket->keep) place.InsertBefore(bucket->recs);
 }
 
 void KwRdrBucketTbl::PlaceAllByTag(int number, int tag, BodyRec place) {
+  Touch();
   for (Slot* slot : SlotsOf(number))
     if ((*slot)->tag == tag) Place(slot, place);
 }
 
-void KwRdrBucketTbl::FlushAll(BodyRec place) {
-  for (const auto& [number, slot] : numbered_) PlaceNumbered(number, place);
+// A spilled bucket holds records as much as the numbered one does: a row that the next row of its
+// kind displaced is still a row.
+Recs KwRdrBucketTbl::FlushAll(BodyRec place) {
+  Touch();
+  Recs unplaced;
+  for (auto& [number, numbered] : numbered_) {
+    std::vector<Slot*> slots = SlotsOf(number);
+    std::ranges::sort(slots, std::greater(), [](const Slot* slot) { return (*slot)->serial; });
+    for (Slot* slot : slots)
+      if (!(*slot)->keep && !Place(slot, place)) unplaced += (*slot)->recs;
+    numbered.reset();
+  }
+  return unplaced;
 }
 
 }  // namespace kvw1z

@@ -4,9 +4,11 @@
 
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "keywords/records/reader/body.h"
@@ -22,6 +24,7 @@ enum class Merge {
 
 struct KwRdrBucket {
   int number = 0;
+  int serial = 0;     // rises with each bucket made
   bool keep = false;  // it is placed only by tag or name, and stays to be placed again
   int tag = 0;
   std::string name;
@@ -32,6 +35,13 @@ struct KwRdrBucket {
 struct KwRdrBucketRef {
   int number = 0;
   size_t index = 0;
+};
+
+// What adding a record changed, so that it can be taken back.
+struct KwRdrAddition {
+  KwRdrBucketRef ref;
+  bool madeBucket = false;
+  std::optional<Rec> replaced;  // by a merge
 };
 
 class KwRdrBucketTbl {
@@ -48,7 +58,12 @@ class KwRdrBucketTbl {
   KwRdrBucket& Get(int number);
 
   // Both cut the text to 79 characters, and lose a record whose bucket number is out of range.
-  KwRdrBucketRef AddRec(int number, Rec rec, Merge merge = Merge::kNever);
+  KwRdrBucketRef AddRec(int number, Rec rec, Merge merge = Merge::kNever) {
+    return AddRecUndoably(number, std::move(rec), merge).ref;
+  }
+  KwRdrAddition AddRecUndoably(int number, Rec rec, Merge merge);
+  // Also when the bucket is already as it was before.
+  void TakeBack(const KwRdrAddition& addition);
   // A column goes directly behind its keyword record, or is added to that record's own column.
   void AddRecBehind(KwRdrBucketRef keywordRec, Rec column);
 
@@ -56,26 +71,45 @@ class KwRdrBucketTbl {
   bool Exists(int number, int tag);
   bool ExistsByName(std::string_view name);
 
-  // A placement inserts the bucket's records before `place`. False when there is no such bucket.
+  // A placement inserts the bucket's records before `place`. False when there is no such bucket,
+  // or its records do not fit the body.
   bool PlaceAtByTag(int number, int tag, BodyRec place);
   bool PlaceAtByName(std::string_view name, BodyRec place);
   void PlaceNumbered(int number, BodyRec place);
   // Each bucket goes in front of the one that was placed before it.
   void PlaceAllByTag(int number, int tag, BodyRec place);
-  // The numbered buckets, of which the highest comes to stand first.
-  void FlushAll(BodyRec place);
+  // Every bucket but those that keep, of which the highest number comes to stand first. Buckets
+  // of one number stand in the order in which they were made. Gives the records of those that do
+  // not fit the body.
+  Recs FlushAll(BodyRec place);
+
+  // Until Release, the table can be put back as it is now. It is copied at the first change, and
+  // AddRecUndoably changes nothing in this sense: its own TakeBack undoes it.
+  void Checkpoint();
+  void Rollback();
+  void Release();
 
  private:
   using Slot = std::optional<KwRdrBucket>;
+  struct State {
+    int made;
+    std::map<int, Slot> numbered;
+    std::vector<Slot> spilled;
+  };
 
+  void Touch();
+  KwRdrBucket& Made(int number);
   void Spill(Slot& slot);
   std::vector<Slot*> SlotsOf(int number);
   Slot* Find(int number, int tag);
   Slot* FindByName(std::string_view name);
 
   HeaderMaker makeHeader_;
+  int made_ = 0;
   std::map<int, Slot> numbered_;
   std::vector<Slot> spilled_;
+  bool checkpoint_ = false;
+  std::unique_ptr<State> saved_;
 };
 
 }  // namespace kvw1z

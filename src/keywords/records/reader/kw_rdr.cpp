@@ -1,6 +1,8 @@
 #include "keywords/records/reader/kw_rdr.h"
 
 #include <algorithm>
+#include <ranges>
+#include <utility>
 
 #include "keywords/dictionary/dictionary.h"
 #include "sdk/session/session.h"
@@ -38,14 +40,40 @@ void KwRdr::AddCode(int code) {
 
 bool KwRdr::HoldsCode(int code) const { return std::ranges::count(codes_, code) != 0; }
 
+// Moving a record is undone by itself: to copy the table for each one would be costly.
 void KwRdr::MoveRecToBucket(int bucketNo, Merge merge) {
-  recFlags_ = {.movedTo = buckets_.AddRec(bucketNo, cursor_.Copy(), merge)};
+  KwRdrAddition move = buckets_.AddRecUndoably(bucketNo, cursor_.Copy(), merge);
+  recFlags_ = {.movedTo = move.ref};
+  if (edit_) edit_->moves.push_back(std::move(move));
+}
+
+bool KwRdr::Edit(const std::function<void()>& rules) {
+  edit_ = {cursor_.Kw(), recFlags_, groupFlags_, {}};
+  body_.BeginEdit();
+  buckets_.Checkpoint();
+  rules();
+  const bool kept = body_.EndEdit();
+  kept ? buckets_.Release() : Undo(*edit_);
+  edit_.reset();
+  return kept;
+}
+
+void KwRdr::Undo(const Before& before) {
+  recFlags_ = before.recFlags;
+  groupFlags_ = before.groupFlags;
+  buckets_.Rollback();
+  for (const KwRdrAddition& move : std::views::reverse(before.moves)) buckets_.TakeBack(move);
+  NoteUnconverted(before.kw);
+}
+
+void KwRdr::NoteUnconverted(int kw) {
+  if (std::ranges::find(unconverted_, kw) == unconverted_.end()) unconverted_.push_back(kw);
 }
 
 void KwRdr::OpenGroup() {
   groupId = cursor_.Value();
   groupFirstKw = cursor_.Next().Kw();
-  BeginGroup();
+  Edit([this] { BeginGroup(); });
 }
 
 void KwRdr::PreScan() {
@@ -69,7 +97,7 @@ void KwRdr::PreScanKeyword() {
   if (kw == kCtlLinkedStart) linkFirstKw = cursor_.Next().Kw();
   if (kw == kCtlLinkedEnd) linkFirstKw = 0;
   recFlags_ = {};
-  IsCurrent(kw) ? PreScanRec() : PreScanOtherRec();
+  Edit([this, kw] { IsCurrent(kw) ? PreScanRec() : PreScanOtherRec(); });
 }
 
 std::optional<KwRecord> KwRdr::NextRec() {
@@ -77,7 +105,7 @@ std::optional<KwRecord> KwRdr::NextRec() {
     const bool handOut = FilterRec();
     const KwRecord record = cursor_.View();
     cursor_ = cursor_.Next();
-    if (!handOut || Failed()) continue;
+    if (!handOut) continue;
     if (!IsControlNumber(record.kwNo)) lastKw_ = record.kwNo;
     return record;
   }
@@ -86,11 +114,14 @@ std::optional<KwRecord> KwRdr::NextRec() {
 
 // The buckets follow the body, once, and pass the rules like the rest.
 bool KwRdr::HasMore() {
-  if (cursor_.AtEnd() && !flushed_) {
-    flushed_ = true;
-    buckets_.FlushAll(cursor_);
-  }
-  return !cursor_.AtEnd() && !Failed();
+  if (cursor_.AtEnd() && !flushed_) Flush();
+  return !cursor_.AtEnd();
+}
+
+void KwRdr::Flush() {
+  flushed_ = true;
+  for (const Rec& rec : buckets_.FlushAll(cursor_))
+    if (!IsControlNumber(rec.kw)) NoteUnconverted(rec.kw);
 }
 
 bool KwRdr::FilterRec() {
@@ -106,7 +137,7 @@ bool KwRdr::FilterRec() {
 
 bool KwRdr::FilterKeyword() {
   if (groupFlags_.dropped) return false;
-  IsCurrent(cursor_.Kw()) ? ConvertRec() : ConvertOtherRec();
+  Edit([this] { IsCurrent(cursor_.Kw()) ? ConvertRec() : ConvertOtherRec(); });
   return !recFlags_.dropped && !recFlags_.movedTo;
 }
 
@@ -136,7 +167,8 @@ bool KwRdr::FilterGroupStart() {
 }
 
 bool KwRdr::FilterGroupEnd() {
-  if (!groupFlags_.ended && EndGroup()) {
+  bool inserted = false;
+  if (!groupFlags_.ended && Edit([&] { inserted = EndGroup(); }) && inserted) {
     groupFlags_.ended = true;
     return FilterRec();
   }

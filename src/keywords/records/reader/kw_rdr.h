@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -27,6 +28,10 @@ struct KwRdrInput {
 // Each pass comes to an end whatever the rules do: no rule can move the cursor, every step takes it
 // forward, and the body cannot grow past its capacity. A record that a rule inserts before the
 // current one is handed out as it is, and the current one then passes the rules again.
+//
+// What the rules do at one record is one edit: of the body, of the buckets and of what becomes of
+// the record and its group. An edit that does not fit the body is undone whole, and the record is
+// read as it was stored.
 class KwRdr {
  public:
   explicit KwRdr(const KwRdrInput& input, KwRdrBucketTbl::HeaderMaker bucketHeader = nullptr);
@@ -36,8 +41,9 @@ class KwRdr {
   void PreScan();
   // The second pass; nothing at the end. The text lasts until the next call.
   std::optional<KwRecord> NextRec();
-  // A conversion did not fit the body. The records handed out are not all there were.
-  bool Failed() const { return body_.Overflowed(); }
+  // The keywords of the records that were read unconverted because their edit did not fit, and
+  // of those that a full body left in their buckets; each once.
+  const std::vector<int>& UnconvertedKws() const { return unconverted_; }
 
   // The return's jurisdiction codes, which go from one body of a member to the next: a reader
   // holds 29 and hands on 19. Codes of 0 and below are not added.
@@ -106,6 +112,20 @@ class KwRdr {
     bool ended = false;  // EndGroup has inserted its records
   };
 
+  // The state that an edit undoes.
+  struct Before {
+    int kw;
+    RecFlags recFlags;
+    GroupFlags groupFlags;
+    std::vector<KwRdrAddition> moves;  // into buckets, which the table does not keep to undo
+  };
+
+  // False when the edit was undone.
+  bool Edit(const std::function<void()>& rules);
+  void Undo(const Before& before);
+  void NoteUnconverted(int kw);
+  void Flush();
+
   void PreScanColumn();
   void PreScanKeyword();
   void OpenGroup();
@@ -129,6 +149,8 @@ class KwRdr {
   GroupFlags groupFlags_;
   int lastKw_ = 0;
   std::vector<int> codes_;
+  std::optional<Before> edit_;
+  std::vector<int> unconverted_;
 };
 
 }  // namespace kvw1z

@@ -33,6 +33,11 @@ void InsertCompanion(BodyRec rec, int code) {
   if (text.size() + word.size() <= kMaxRecordText) rec.SetText(InsertCompanionWord(text, word));
 }
 
+// Only a list that holds every code of the product can say that a code is none.
+void DropUnlistedCode(KwRdr& reader, int code, int listNo) {
+  if (IsCompleteCodeList(listNo) && !CodeListHasCode(code, listNo)) reader.DropRec();
+}
+
 }  // namespace
 
 Action IfNoCompanion(Action action) {
@@ -142,11 +147,11 @@ void SplitWordsOf27264(KwRdr& reader) {
 }
 
 void DropUnlistedValue(KwRdr& reader) {
-  if (!CodeListHasCode(reader.Current().Value(), kListOf26097)) reader.DropRec();
+  DropUnlistedCode(reader, reader.Current().Value(), kListOf26097);
 }
 
 void DropUnlistedGifiLine(KwRdr& reader) {
-  if (!CodeListHasCode(reader.Current().CompanionCode(), kGifiList)) reader.DropRec();
+  DropUnlistedCode(reader, reader.Current().CompanionCode(), kGifiList);
 }
 
 }  // namespace kvw1z

@@ -39,6 +39,7 @@ void MoveOrCopyTo27722(KwRdr& reader);
 // The second of two words goes to 27441; of more, only the first is kept.
 void SplitWordsOf27264(KwRdr& reader);
 
+// A code that the list lacks is dropped only when the list is complete.
 void DropUnlistedValue(KwRdr& reader);
 void DropUnlistedGifiLine(KwRdr& reader);
 

@@ -41,7 +41,8 @@ TEST_F(Buckets, AColumnIsAddedToItsOwnRecordAndToNoLaterOne) {
   EXPECT_EQ(Flushed(), (Recs{{1, "10"}, {9951, "8.00"}, {2, "20"}, {9951, "5"}}));
 }
 
-TEST_F(Buckets, ASpilledBucketIsPlacedOnlyByItsTag) {
+// The flush places the spilled buckets that are left, in the order in which they were made.
+TEST_F(Buckets, ASpilledBucketIsFoundByItsTagAndFlushedWithTheRest) {
   int kw = 0;
   for (int tag : {3, 4, 3, 9}) {
     table_.Create(7).tag = tag;
@@ -50,7 +51,7 @@ TEST_F(Buckets, ASpilledBucketIsPlacedOnlyByItsTag) {
   table_.PlaceAllByTag(7, 3, body_.First());
   EXPECT_FALSE(table_.PlaceAtByTag(7, 3, body_.First()));
   EXPECT_TRUE(table_.Exists(7, 4));
-  EXPECT_EQ(Flushed(), (Recs{{3, ""}, {1, ""}, {4, ""}}));
+  EXPECT_EQ(Flushed(), (Recs{{3, ""}, {1, ""}, {2, ""}, {4, ""}}));
 }
 
 TEST_F(Buckets, WithFourHundredSpilledTheBucketStaysInUse) {

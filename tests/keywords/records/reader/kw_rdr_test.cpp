@@ -102,32 +102,56 @@ TEST(KwRdr, WhatTheEndOfAGroupInsertsIsConvertedBeforeThatEnd) {
   EXPECT_EQ(ReadAll(reader), (Recs{{9998, "1"}, {2, "new"}, {9999, ""}, {9998, "2"}, {9999, ""}}));
 }
 
-TEST(KwRdr, AnEditThatDoesNotFitFailsTheReadAndIsNotHalfMade) {
-  for (const Action& edit : {Become(2, "abcd"), InsertBehind({{2, ""}})}) {
-    TableReader fits({{1, "a"}}, {{1, {}, edit}}, 8);
+// The body of 1 "a" and 3 "b" has 8 bytes; each edit of 1 brings it to 12, and the bucket
+// needs 4 more behind it.
+TEST(KwRdr, AnEditThatDoesNotFitIsUndoneWholeAndTheRestIsConverted) {
+  const Recs in = {{1, "a"}, {3, "b"}};
+  const struct {
+    Action edit;
+    size_t room;
+  } cases[] = {
+      {Become(2, "abcde"), 13},
+      {InsertBehind({{2, "b"}}), 13},
+      {Do({Renumber(2), Drop(), InsertBehind({{2, "b"}})}), 13},
+      {Do({Renumber(2), MoveToBucket(1), InsertBehind({{2, "b"}})}), 17},
+  };
+  for (const auto& c : cases) {
+    const TableReader::Rules rules = {{1, {}, c.edit}, {3, {}, Renumber(4)}};
+    TableReader fits(in, rules, c.room);
     ReadAll(fits);
-    EXPECT_FALSE(fits.Failed());
+    EXPECT_TRUE(fits.UnconvertedKws().empty()) << c.room;
 
-    TableReader full({{1, "a"}}, {{1, {}, edit}}, 7);
-    EXPECT_EQ(ReadAll(full), Recs());
-    EXPECT_TRUE(full.Failed());
+    TableReader full(in, rules, 12);
+    EXPECT_EQ(ReadAll(full), (Recs{{1, "a"}, {4, "b"}}));
+    EXPECT_EQ(full.UnconvertedKws(), std::vector{1});
   }
 }
 
-TEST(KwRdr, ABucketThatDoesNotFitFailsTheRead) {
-  TableReader reader({{1, "abc"}}, {{1, {}, Do({Renumber(2), MoveToBucket(1)})}}, 12);
-  ReadAll(reader);
-  EXPECT_TRUE(reader.Failed());
+TEST(KwRdr, AnUndoneEditGivesBackTheBucketThatItPlaced) {
+  const auto placeAndGrow = [](KwRdr& r) {
+    r.Buckets().PlaceNumbered(1, r.Current());
+    r.Current().InsertBehind({{2, std::string(50, 'b')}});
+  };
+  TableReader reader({{1, "a"}, {3, "b"}}, {{3, {}, placeAndGrow}}, 20);
+  reader.preScanRules = {{1, {}, CutToBucket(1)}};
+  EXPECT_EQ(ReadAll(reader), (Recs{{3, "b"}, {1, "a"}}));
+  EXPECT_EQ(reader.UnconvertedKws(), std::vector{3});
 }
 
-TEST(KwRdr, RulesThatFeedThemselvesFailInsteadOfLooping) {
+TEST(KwRdr, ABucketThatDoesNotFitBehindTheBodyIsNamed) {
+  TableReader reader({{1, "abc"}}, {{1, {}, Do({Renumber(2), MoveToBucket(1)})}}, 12);
+  ReadAll(reader);
+  EXPECT_EQ(reader.UnconvertedKws(), std::vector{2});
+}
+
+TEST(KwRdr, RulesThatFeedThemselvesStopAtTheRoomOfTheBody) {
   const auto breed = [](KwRdr& r) {
     for (BodyRec rec : Walk::While(r.Current(), 1)) rec.InsertBehind({{1, ""}});
   };
   for (const Action& rule : {InsertBefore({{2, ""}}), CopyBehind(1), Action(breed)}) {
     TableReader reader({{1, ""}}, {{1, {}, rule}});
     ReadAll(reader);
-    EXPECT_TRUE(reader.Failed());
+    EXPECT_EQ(reader.UnconvertedKws(), std::vector{1});
   }
 }
 

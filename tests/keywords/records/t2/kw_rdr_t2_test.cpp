@@ -36,9 +36,24 @@ TEST(KwRdrT2, CodesChangeOnOneSideOfTheirVersion) {
       {"26173", 2003, 1700, {{26173, "100 29"}, {26173, "5 2"}}, {{26175, "100 1"}, {26173, "5 2"}}},
       {"25094", 2001, 1436, {{25094, "2"}}, {{27167, "5"}}},
       {"program too old", 2014, 2725, {{27130, "5"}}, kUnchanged, {}, 2730},
-      {"unlisted", 2015, 2825, {{26904, "5 1060"}, {26904, "5 7"}}, {{26904, "5 1060"}}},
-      {"unlisted, third round", 2022, 3515, {{26097, "9"}}, {}},
   });
+}
+
+// Our lists hold the codes that our rules name, and rarely all the codes that there are.
+TEST(KwRdrT2, OnlyACompleteListDropsACodeThatItLacks) {
+  constexpr char kLists[] = R"(
+    26097 code list=483
+    26904 amount companion=code list=236
+    list 483 complete
+      1
+    end
+    list 236
+      1060
+    end)";
+  ExpectConversions(RT_T2, {
+      {"complete", 2022, 3515, {{26097, "9"}, {26097, "1"}}, {{26097, "1"}}},
+      {"incomplete", 2015, 2825, {{26904, "5 1000"}, {26904, "5 1060"}}, kUnchanged},
+  }, kLists);
 }
 
 TEST(KwRdrT2, EachRuleOfAKeywordGoesByTheStoredValue) {
