@@ -3,7 +3,9 @@
 #include <string>
 
 #include "keywords/dictionary/keyword_numbers.h"
+#include "keywords/import/amounts_and_dates.h"
 #include "keywords/import/keyword_traits.h"
+#include "keywords/import/notices.h"
 #include "keywords/import/occurrences.h"
 #include "keywords/import/row_update.h"
 #include "keywords/rules/jurisdictions.h"
@@ -93,6 +95,11 @@ void KeywordImport::ApplyEntry(EntriesFrom entries) {
 
 bool KeywordImport::KwImportQualified(EntriesFrom entries) {
   const Entry& entry = entries.front();
+  if (const std::string why = WhyNotStored(entry.kwIndex, entry.stored); !why.empty()) {
+    ReportNotStored(response_, entry.specifier, why);
+    DropEntry(entry);
+    return false;
+  }
   if (!ReadsBackAsSent(entry)) {
     Refuse(entry, "The text of KW ", " cannot be stored as it was sent");
     return false;

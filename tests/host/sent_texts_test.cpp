@@ -1,0 +1,101 @@
+// An amount or a date is stored only in a form that reads as what was sent, and the response names
+// what is refused.
+#include <gmock/gmock.h>
+
+#include "support/host.h"
+#include "support/test_session.h"
+
+namespace kvw1z::host {
+namespace {
+
+using testing::ElementsAre;
+
+std::string NotStored(const std::string& specifier, const std::string& why) {
+  return "Did not store KW " + specifier + ": " + why;
+}
+
+// A refused text leaves the value that was there, and the entry behind it in the same request
+// is stored.
+class SentTextTest : public testing::Test {
+ protected:
+  void ExpectStored(const std::string& specifier, const std::string& text,
+                    const std::string& stored) {
+    EXPECT_EQ(Update(client_, Kw(specifier, text)), Reply()) << text;
+    EXPECT_EQ(TextOf(client_, specifier), stored) << text;
+  }
+
+  void ExpectRefused(const std::string& specifier, const std::string& before,
+                     const std::string& text, const std::string& why) {
+    Store(client_, Kw(specifier, before) + Kw("1002", ""));
+    EXPECT_THAT(Update(client_, Kw(specifier, text) + Kw("1002", "after")).errors,
+                ElementsAre(NotStored(specifier, "\"" + text + "\" " + why)));
+    EXPECT_EQ(TextOf(client_, specifier), before) << text;
+    EXPECT_EQ(TextOf(client_, "1002"), "after") << text;
+  }
+
+  TestSession session_{RT_T1, 2024};
+  Client client_ = CreateClient();
+};
+
+TEST_F(SentTextTest, AnAmountIsAPlainNumber) {
+  const struct {
+    const char* text;
+    const char* stored;
+  } kTaken[] = {
+      {"1234", "1234"},
+      {"-5", "-5"},
+      {"+5", "+5"},
+      {"60000.50", "60000.50"},
+      {".05", ".05"},
+      {"5.", "5."},
+      {" 75\t", "75"},
+      {"1 234", "1234"},
+      {"-1 234 567.50", "-1234567.50"},
+      {"5^", "5^"},
+      {"1200?", "1200?"},
+      {"?", "?"},
+  };
+  for (const auto& c : kTaken) ExpectStored("14176", c.text, c.stored);
+  for (const char* text : {"60,000", "$60000", "12O0", "1 23", "1234 567", "1 234,50", "1e5",
+                           "(500)", "5-", "- 5", ".", "-", "?5", "1.5.0", "60 000 $"})
+    ExpectRefused("14176", "100", text, "is not a plain number");
+}
+
+TEST_F(SentTextTest, AnAmountBesideItsCompanionIsAPlainNumberToo) {
+  Store(client_, Kw("SPARE-AMOUNT", "500 gift"));
+  EXPECT_THAT(ValuesOf(client_, "SPARE-AMOUNT"), ElementsAre(Value{8515, "500", 1, 1, "gift"}));
+  EXPECT_THAT(Update(client_, Kw("SPARE-AMOUNT", "5,00 gift")).errors,
+              ElementsAre(NotStored("SPARE-AMOUNT", "\"5,00\" is not a plain number")));
+  EXPECT_EQ(TextOf(client_, "SPARE-AMOUNT"), "500");
+
+  // A line of a schedule keeps its code in the value, and its amount in the companion.
+  const TestSession corporations(RT_T2, 2024);
+  const Client client = CreateClient();
+  Store(client, Kw("23200", "1") + Kw("23210(107)", "1 234"));
+  EXPECT_THAT(ValuesOf(client, "23210"), ElementsAre(Value{23210, "107", 1, 1, "1234"}));
+  EXPECT_THAT(Update(client, Kw("23210(107)", "60,000")).errors,
+              ElementsAre(NotStored("23210(107)", "\"60,000\" is not a plain number")));
+  EXPECT_THAT(ValuesOf(client, "23210"), ElementsAre(Value{23210, "107", 1, 1, "1234"}));
+}
+
+TEST_F(SentTextTest, ADateReadsAsDayMonthAndYear) {
+  for (const char* text :
+       {"07031965", "07/03/1965", "07-03-1965", "07.03.1965", "07 03 1965", " 07031965 "})
+    ExpectStored("BIRTHDATE", text, "07-03-1965");
+  for (const char* text : {"7/3/1965", "5-13-2020", "March 7, 1965", "1965-03-07", "07x03x1965",
+                           "0703196", "07/03/65", "07/03/1965 3"})
+    ExpectRefused("BIRTHDATE", "01-01-1960", text, "is not a date");
+}
+
+// The checks report a date that does not exist.
+TEST_F(SentTextTest, ADateOfTheRightShapeIsStoredAndChecked) {
+  for (const char* text : {"31-04-1965", "29021965", "15/13/1965"}) {
+    Store(client_, Kw("BIRTHDATE", text));
+    EXPECT_TRUE(HasDiagnostic(client_, 204)) << text;
+  }
+  Store(client_, Kw("BIRTHDATE", "29-02-1964"));
+  EXPECT_FALSE(HasDiagnostic(client_, 204));
+}
+
+}  // namespace
+}  // namespace kvw1z::host
