@@ -4,6 +4,7 @@
 
 #include "keywords/dictionary/keyword_numbers.h"
 #include "keywords/import/amounts_and_dates.h"
+#include "keywords/import/cuts.h"
 #include "keywords/import/keyword_traits.h"
 #include "keywords/import/notices.h"
 #include "keywords/import/occurrences.h"
@@ -119,6 +120,9 @@ RowUpdate::Outcome KeywordImport::ApplyAt(const Entry& entry, const Site& site) 
                                                    : RowUpdate::Outcome::kRefused;
   const RowUpdate update = UpdateRow(entry, site);
   if (update.outcome == RowUpdate::Outcome::kRefused) return update.outcome;
+  const bool isStored = update.outcome == RowUpdate::Outcome::kStored;
+  if (const auto kept = isStored ? CharactersKept(entry, update.pos) : std::nullopt)
+    ReportCut(response_, entry.specifier, *kept);
   if (update.outcome == RowUpdate::Outcome::kStored || OpensRow(entry))
     placement_.Carry(update.pos);
   if (FeedsJurisdictionSet(entry.kwNo) && !update.keepsJurisdictions) jurisdictionsAreStale_ = true;
