@@ -219,6 +219,11 @@ KVW1Z_API SdkResult KVW1Z_GetClientInfoWithRequestBuffer(const char* familyPath,
  * too. An attachment is written only inside the session's attachment folder. `responsePath` may be
  * null; the file form may also give KVW1Z_E_REQUEST_FILE_OPEN or KVW1Z_E_REQUEST_FILE_LENGTH.
  *
+ * An amount must be a plain number, such as -1234.50, and a date day, month and year, such as
+ * 07031965 or 07/03/1965: an entry of another form gets an ERRMSG, and the client keeps the value
+ * that it had. An amount in groups of three digits, 1 234 567, is stored as the plain number
+ * 1234567. A text too long for its field is stored cut, and gets an ERRMSG too.
+ *
  * After these results the client's stored values are what they were: KVW1Z_E_BAD_PARAM,
  * KVW1Z_E_REQUEST_PARSE, KVW1Z_E_REQUEST_NODE, KVW1Z_E_PATH_MISMATCH, KVW1Z_E_CLIENT_ID_MISMATCH,
  * KVW1Z_E_NO_IMPORT_DATA, KVW1Z_E_CLIENT_NOT_IN_FAMILY, KVW1Z_E_FAMILY_DATA.

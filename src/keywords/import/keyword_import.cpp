@@ -3,7 +3,10 @@
 #include <string>
 
 #include "keywords/dictionary/keyword_numbers.h"
+#include "keywords/import/amounts_and_dates.h"
+#include "keywords/import/cuts.h"
 #include "keywords/import/keyword_traits.h"
+#include "keywords/import/notices.h"
 #include "keywords/import/occurrences.h"
 #include "keywords/import/row_update.h"
 #include "keywords/rules/jurisdictions.h"
@@ -93,6 +96,11 @@ void KeywordImport::ApplyEntry(EntriesFrom entries) {
 
 bool KeywordImport::KwImportQualified(EntriesFrom entries) {
   const Entry& entry = entries.front();
+  if (const std::string why = WhyNotStored(entry.kwIndex, entry.stored); !why.empty()) {
+    ReportNotStored(response_, entry.specifier, why);
+    DropEntry(entry);
+    return false;
+  }
   if (!ReadsBackAsSent(entry)) {
     Refuse(entry, "The text of KW ", " cannot be stored as it was sent");
     return false;
@@ -112,6 +120,9 @@ RowUpdate::Outcome KeywordImport::ApplyAt(const Entry& entry, const Site& site) 
                                                    : RowUpdate::Outcome::kRefused;
   const RowUpdate update = UpdateRow(entry, site);
   if (update.outcome == RowUpdate::Outcome::kRefused) return update.outcome;
+  const bool isStored = update.outcome == RowUpdate::Outcome::kStored;
+  if (const auto kept = isStored ? CharactersKept(entry, update.pos) : std::nullopt)
+    ReportCut(response_, entry.specifier, *kept);
   if (update.outcome == RowUpdate::Outcome::kStored || OpensRow(entry))
     placement_.Carry(update.pos);
   if (FeedsJurisdictionSet(entry.kwNo) && !update.keepsJurisdictions) jurisdictionsAreStale_ = true;

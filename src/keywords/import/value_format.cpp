@@ -4,6 +4,7 @@
 
 #include "keywords/dictionary/code_lists.h"
 #include "keywords/dictionary/dictionary.h"
+#include "keywords/import/amounts_and_dates.h"
 #include "keywords/import/keyword_traits.h"
 #include "platform/kvwflat/value_text.h"
 #include "platform/os/ascii.h"
@@ -16,6 +17,13 @@ namespace {
 
 constexpr size_t kMaxValueLength = 255;
 constexpr size_t kMaxSecondPartLength = 127;
+constexpr std::string_view kDateSeparators = "-/. ";
+
+// What does not fit its room is cut from the end, and counted.
+std::string_view Fitted(std::string_view text, size_t room, size_t& cut) {
+  cut += text.size() > room ? text.size() - room : 0;
+  return text.substr(0, room);
+}
 
 std::string Join(std::initializer_list<std::string_view> pieces) {
   std::string text;
@@ -41,26 +49,33 @@ std::string FormatTelephone(std::string_view text) {
 }
 
 // The separators go where the text has separators of its own, or none at all: a text of another
-// shape, such as 1965-03-07, is kept as it came, digits and all.
+// shape, such as 1965-03-07 or 7/3/1965, is kept as it came, and the update refuses it.
 bool SeparatesAt(std::string_view text, std::initializer_list<size_t> positions) {
   for (size_t position : positions)
-    if (IsDigit(text[position])) return false;
+    if (kDateSeparators.find(text[position]) == std::string_view::npos) return false;
   return true;
 }
 
-std::string FormatDate(std::string_view text) {
+std::string FormatDate(std::string_view sent) {
+  const std::string_view text = Trim(sent);
   if (text.size() == 8 && IsAllDigits(text))
     return Join({text.substr(0, 2), "-", text.substr(2, 2), "-", text.substr(4)});
   if (text.size() == 10 && SeparatesAt(text, {2, 5}))
     return Join({text.substr(0, 2), "-", text.substr(3, 2), "-", text.substr(6)});
-  return std::string(text);
+  return std::string(sent);
 }
 
-std::string FormatMonthDate(std::string_view text) {
+std::string FormatMonthDate(std::string_view sent) {
+  const std::string_view text = Trim(sent);
   const bool isMonthDate =
       (text.size() == 6 && IsAllDigits(text)) || (text.size() == 7 && SeparatesAt(text, {2}));
-  if (!isMonthDate) return FormatDate(text);
+  if (!isMonthDate) return FormatDate(sent);
   return Join({"00-", text.substr(0, 2), "-", text.substr(text.size() - 4)});
+}
+
+// A text that is not a plain number stays as it came, and the update refuses it.
+std::string FormatAmount(std::string_view text) {
+  return PlainNumber(text).value_or(std::string(text));
 }
 
 ValueType FormatOf(int kwIndex) {
@@ -68,6 +83,18 @@ ValueType FormatOf(int kwIndex) {
   const bool isTelephone =
       attr.Kind() == kKindTelephone || (g_ReturnType == RT_T1 && attr.kwNo == 1020);
   return isTelephone ? kTypeTelephone : GetKeywordDisplayType(kwIndex);
+}
+
+std::string FormatOfType(std::string_view text, int kwIndex) {
+  switch (FormatOf(kwIndex)) {
+    case kTypeSin: return FormatSin(text);
+    case kTypePostalCode: return FormatPostalCode(text);
+    case kTypeTelephone: return FormatTelephone(text);
+    case kTypeDate: return FormatDate(text);
+    case kTypeMonthDate: return FormatMonthDate(text);
+    case kTypeAmount: return FormatAmount(text);
+    default: return std::string(text);
+  }
 }
 
 // The default code of a list stands for "other", and carries the preparer's own words.
@@ -99,6 +126,7 @@ std::string WithFreeText(int kwIndex, int code, std::string_view text) {
 struct Pair {
   std::string_view text;
   std::string code;
+  size_t cut = 0;
 };
 
 int CompanionFreeTextCodeOf(int kwIndex) {
@@ -116,12 +144,14 @@ Pair PairInText(int kwIndex, std::string_view text) {
   const size_t blank = text.find(' ');
   if (blank == text.npos) return {text, ""};
   const std::string_view first = text.substr(0, blank);
-  const std::string_view second = TrimLeft(text.substr(blank)).substr(0, kMaxSecondPartLength);
+  size_t cut = 0;
+  const std::string_view second = Fitted(TrimLeft(text.substr(blank)), kMaxSecondPartLength, cut);
   const int freeTextCode = CompanionFreeTextCodeOf(kwIndex);
-  if (freeTextCode == 0) return {first, std::string(second)};
-  if (!IsAllDigits(second)) return {first, ComposeCodedText(freeTextCode, second)};
+  if (freeTextCode == 0) return {first, std::string(second), cut};
+  if (!IsAllDigits(second)) return {first, ComposeCodedText(freeTextCode, second), cut};
   return {first,
-          ToInt(second) == freeTextCode ? ComposeCodedText(freeTextCode, "") : std::string(second)};
+          ToInt(second) == freeTextCode ? ComposeCodedText(freeTextCode, "") : std::string(second),
+          cut};
 }
 
 // A date in the companion takes the stored form of a date value.
@@ -129,6 +159,7 @@ std::string FormatCompanion(std::string_view text, int kwIndex) {
   switch (GetKeywordDataType(kwIndex)) {
     case kTypeDate: return FormatDate(text);
     case kTypeMonthDate: return FormatMonthDate(text);
+    case kTypeAmount: return FormatAmount(text);
     default: return std::string(text);
   }
 }
@@ -139,9 +170,12 @@ ValueTexts WithCompanion(int kwIndex, int code, std::string_view text) {
   if (pair.code.empty() && !pair.text.empty() && CompanionHoldsCode(kwIndex))
     pair.code = kImpliedCode;
   // A lone word is always the value: a companion without a value would not be saved.
-  if (KwUsesCodedCompanion(kwIndex) || pair.code.empty())
-    return {FormatImportValue(pair.text, kwIndex), pair.code};
-  return {pair.code, FormatCompanion(pair.text, kwIndex)};
+  if (!KwUsesCodedCompanion(kwIndex) && !pair.code.empty())
+    return {pair.code, FormatCompanion(pair.text, kwIndex), pair.cut};
+  ValueTexts texts = FormatImportValue(pair.text, kwIndex);
+  texts.companion = pair.code;
+  texts.cut += pair.cut;
+  return texts;
 }
 
 }  // namespace
@@ -152,20 +186,18 @@ ValueTexts StoredFormOf(const QualifiedKeyword_t& place, std::string_view text) 
   if (GetKeywordDataType(kwIndex) != kTypeNone && place.column == 0)
     return WithCompanion(kwIndex, place.code, Trim(text));
   if (GetKeywordDisplayType(kwIndex) == kTypeCode)
-    return {FormatImportValue(WithFreeText(kwIndex, place.code, text), kwIndex)};
-  return {FormatImportValue(text, kwIndex)};
+    return FormatImportValue(WithFreeText(kwIndex, place.code, text), kwIndex);
+  return FormatImportValue(text, kwIndex);
 }
 
-std::string FormatImportValue(std::string_view text, int kwIndex) {
-  text = text.substr(0, kMaxValueLength);
-  switch (FormatOf(kwIndex)) {
-    case kTypeSin: return FormatSin(text);
-    case kTypePostalCode: return FormatPostalCode(text);
-    case kTypeTelephone: return FormatTelephone(text);
-    case kTypeDate: return FormatDate(text);
-    case kTypeMonthDate: return FormatMonthDate(text);
-    default: return std::string(text);
-  }
+ValueTexts FormatImportValue(std::string_view text, int kwIndex) {
+  ValueTexts texts;
+  text = Fitted(text, kMaxValueLength, texts.cut);
+  // The mark stands before the stored form.
+  const bool marked = text.starts_with(kMarkedByte);
+  if (marked) texts.value = kMarkedByte;
+  texts.value += FormatOfType(text.substr(marked ? 1 : 0), kwIndex);
+  return texts;
 }
 
 ValueTexts BareCode(int kwIndex, int code) {

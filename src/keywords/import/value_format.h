@@ -12,14 +12,16 @@ namespace kvw1z {
 struct ValueTexts {
   std::string value;
   std::string companion;
+  size_t cut = 0;  // characters of the text that found no room in them
 };
 
 // The stored form of a text for the keyword, code and column of a specifier. A keyword with a
 // companion takes "<amount or text> <code>", or its code from the specifier.
 ValueTexts StoredFormOf(const QualifiedKeyword_t& place, std::string_view text);
 
-// SINs, postal codes, telephone numbers and dates get their separators; at most 255 characters.
-std::string FormatImportValue(std::string_view text, int kwIndex);
+// SINs, postal codes, telephone numbers and dates get their separators, and amounts in groups of
+// three digits lose the blanks between them; at most 255 characters.
+ValueTexts FormatImportValue(std::string_view text, int kwIndex);
 
 // A value that says nothing but its code.
 ValueTexts BareCode(int kwIndex, int code);

@@ -4,6 +4,7 @@
 
 #include "keywords/dictionary/dictionary.h"
 #include "keywords/records/bit_command.h"
+#include "keywords/records/header_rebuild.h"
 #include "keywords/records/value_writer.h"
 #include "keywords/store/queries.h"
 #include "platform/kvwflat/stored_diagnostic.h"
@@ -74,6 +75,14 @@ void WriteDiagnostics(BodyWriter& body, const Diagnostics& diagnostics) {
 
 bool NameIsKeptInBody() {
   return g_TaxYear >= 2003 && g_ProgramVersion >= kFirstVersionWithNameInBody;
+}
+
+KeptLengths KeptInRecords(const KwDataItem& item) {
+  const KwAttr& attr = AttrOf(item.kwIndex);
+  const bool inHeaderAlone = attr.Storage() == StorageClass::kLoadOnly && !BelongsInPermBody(attr);
+  if (!inHeaderAlone) return KeptInRecord(item);
+  const size_t width = HeaderTextWidth(attr.kwNo).value_or(item.value.size());
+  return {std::min(item.value.size(), width), item.companion.size()};
 }
 
 }  // namespace kvw1z

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "keywords/records/record_outcome.h"
+#include "keywords/records/value_writer.h"
 #include "keywords/store/diagnostics.h"
 #include "platform/kvwflat/record_body.h"
 #include "platform/kvwflat/record_headers.h"
@@ -22,5 +23,9 @@ void WriteDiagnostics(BodyWriter& body, const Diagnostics& diagnostics);
 
 // From 2003 a T2 or T5013 name is kept in the permanent body, where it may be longer.
 bool NameIsKeptInBody();
+
+// What the member's records keep of a value that an update stores: a keyword that only the
+// permanent header keeps has the room of its field there, any other that of its record.
+KeptLengths KeptInRecords(const KwDataItem& item);
 
 }  // namespace kvw1z

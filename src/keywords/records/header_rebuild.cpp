@@ -1,6 +1,7 @@
 #include "keywords/records/header_rebuild.h"
 
 #include <utility>
+#include <vector>
 
 #include "keywords/dictionary/dictionary.h"
 #include "keywords/records/body_save.h"
@@ -176,7 +177,20 @@ void Stamp(PermRecHeader& header) {
   header.layout = PermRecHeader::kCurrentLayout;
 }
 
+std::vector<HeaderField> HeaderTextFields() {
+  using namespace field;
+  if (g_ReturnType == RT_T1) return {UserCode, LastName, FirstName, Sin, BirthDate};
+  if (g_ReturnType == RT_T3) return {UserCode, Name};
+  return {UserCode, Name, NameKw103};
+}
+
 }  // namespace
+
+std::optional<size_t> HeaderTextWidth(int kwNo) {
+  for (const HeaderField& field : HeaderTextFields())
+    if (field.kwNo == kwNo) return field.width;
+  return std::nullopt;
+}
 
 void StorePermHeaderKws(PermRecHeader& header, BodyWriter& permBody) {
   header.partnerId = header.linkedClientId = 0;

@@ -65,18 +65,31 @@ ValueText TextOf(const KwDataItem& item) {
 
 // A reader drops the end of an over-long record, where the companion and the annotations stand.
 // So the longer of the two texts gives way instead.
-std::string ComposeWithinRecord(ValueText text, QueryPlace place) {
-  std::string composed = ComposeValueText(text, place);
-  while (composed.size() > kMaxRecordText) {
+ValueText FitWithinRecord(ValueText text, QueryPlace place) {
+  for (size_t size = ComposeValueText(text, place).size(); size > kMaxRecordText;
+       size = ComposeValueText(text, place).size()) {
     std::string_view& longer =
         text.companion && text.companion->size() > text.value.size() ? *text.companion : text.value;
-    longer.remove_suffix(std::min(composed.size() - kMaxRecordText, longer.size() / 2));
-    composed = ComposeValueText(text, place);
+    longer.remove_suffix(std::min(size - kMaxRecordText, longer.size() / 2));
   }
-  return composed;
+  return text;
+}
+
+std::string ComposeWithinRecord(const ValueText& text, QueryPlace place) {
+  return ComposeValueText(FitWithinRecord(text, place), place);
+}
+
+bool IsLongName(const KwDataItem& item) {
+  return item.column == 0 && item.KwNo() == kw::Name && IsT2OrT5013();
 }
 
 }  // namespace
+
+KeptLengths KeptInRecord(const KwDataItem& item) {
+  if (IsLongName(item)) return {std::min(item.value.size(), kMaxLongNameLength)};
+  const ValueText kept = FitWithinRecord(TextOf(item), QueryPlace::kOwnAnnotation);
+  return {kept.value.size(), kept.companion.value_or("").size()};
+}
 
 void ValueWriter::WriteKeyword(BodyWriter& body, int kwIndex) {
   if (!AttrOf(kwIndex).InGroup()) return WriteValues(body, ValuesOfIndex(kwIndex));
@@ -124,7 +137,7 @@ void ValueWriter::WriteValue(BodyWriter& body, const KwDataItem& item, QueryPlac
     error_ = Format("Column %d of KW %d cannot be stored", item.column, item.KwNo());
   else if (item.column != 0)
     body.Append(kCtlColumnBase + item.column, ComposeWithinRecord(TextOf(item), place));
-  else if (item.KwNo() == kw::Name && IsT2OrT5013())
+  else if (IsLongName(item))
     AppendLongName(body, TextOf(item), place);
   else
     body.Append(item.KwNo(), ComposeWithinRecord(TextOf(item), place));

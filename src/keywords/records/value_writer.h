@@ -8,6 +8,15 @@
 
 namespace kvw1z {
 
+struct KeptLengths {
+  size_t value = 0;
+  size_t companion = 0;
+};
+
+// The characters of a value's text and of its companion that its record keeps, when the value has
+// no query mark, as none that an update stores has.
+KeptLengths KeptInRecord(const KwDataItem& item);
+
 // Turns values of the store into the records of a body, so that a load puts each back in its row,
 // sub-row, column and linked instance. The bodies of a member go through one writer, in the order
 // in which they are loaded.

@@ -10,7 +10,6 @@
 namespace kvw1z {
 namespace {
 
-constexpr size_t kMaxNoteLength = 9999;
 constexpr size_t kMaxValueTextLength = 49;
 
 CMemRecParaMgr& ParagraphsOf(int kwIndex) {

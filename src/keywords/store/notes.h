@@ -20,6 +20,9 @@ struct NoteCtx {
 
 inline NoteCtx g_NoteCtx;
 
+// A note keeps this many characters of the text that it is given.
+inline constexpr size_t kMaxNoteLength = 9999;
+
 // Writes the keyword's paragraph `instance`, or a new one for instance 0. Gives the value text that
 // stands for it: its number and its title. Nothing when there is no such paragraph to be had.
 std::optional<std::string> NoteSetText(int kwIndex, int instance, std::string_view text);

@@ -80,7 +80,7 @@ std::string ComposeValueText(const ValueText& text, QueryPlace place) {
 }
 
 bool AppendLongName(BodyWriter& body, const ValueText& name, QueryPlace place) {
-  std::string_view rest = name.value.substr(0, std::size(kNamePieceKeywords) * kNamePieceLength);
+  std::string_view rest = name.value.substr(0, kMaxLongNameLength);
   std::string piece = name.marked ? std::string(1, kMarkedByte) : std::string();
   for (const int kwNo : kNamePieceKeywords) {
     piece += rest.substr(0, kNamePieceLength);

@@ -52,6 +52,7 @@ std::string ComposeValueText(const ValueText& text, QueryPlace place = QueryPlac
 // T2 and T5013 store a name in pieces of 60 characters, under these three keywords.
 inline constexpr int kNamePieceKeywords[] = {102, 27362, 27363};
 inline constexpr size_t kNamePieceLength = 60;
+inline constexpr size_t kMaxLongNameLength = std::size(kNamePieceKeywords) * kNamePieceLength;
 
 // The annotations follow the last piece. False when a piece does not fit the body.
 bool AppendLongName(BodyWriter& body, const ValueText& name,

@@ -25,12 +25,12 @@ TEST(T1IdNumbers, OnlyKinds5And6ShareAName) {
 }
 
 TEST(T1IdNumbers, TheCodesAndPercentagesOfARowAgree) {
-  const std::vector<Sent> percents = {{12002, "1"}, {12302, "rent 40"}, {13611, "x"}, New(12302, "60")};
+  const std::vector<Sent> percents = {{12002, "1"}, {12302, "40 rent"}, {13611, "x"}, New(12302, "60")};
   const std::vector<Sent> code11 = {{703, "1"}, {12002, "1"}, {12742, "4"}, {"12475(9)", "1"}, {"12475(11)", "2"}};
   ExpectFindings(&ChkT1::CheckIdNumbers, {
     {"1994", 1994, percents, {}},
     {"1995", 1995, percents, {{985, kWarning2, At(12302, 1, 2)}, {282, kWarning2, At(12302, 1, 2)}}},
-    {"a lone percentage needs no details", 2024, {{12002, "1"}, {12302, "rent 40"}}, {}},
+    {"a lone percentage needs no details", 2024, {{12002, "1"}, {12302, "40 rent"}}, {}},
     {"no code 11 in 2003", 2003, {{12002, "1"}, {12474, "2"}}, {{289, kError1, At(12475)}}},
     {"none in 2004", 2004, {{12002, "1"}, {12474, "2"}}, {}},
     {"code 11 in 1999", 1999, code11, {{483, kWarning2, At(12475, 1, 2)}, {281, kWarning2, At(12474)}}},

@@ -17,7 +17,7 @@ TEST(T1LinkedDetails, Keywords13579And13759ComeTogether) {
 
 TEST(T1LinkedDetails, TheHeadsCodeChoosesTheRules) {
   const std::vector<Sent> code13 = {{13572, "13"}, {13575, "0.02"}};
-  const std::vector<Sent> code78 = {{13572, "78"}, {13583, "1"}, {16555, "1"}, {13932, "why 1"}};
+  const std::vector<Sent> code78 = {{13572, "78"}, {13583, "1"}, {16555, "1"}, {13932, "1 why"}};
   ExpectFindings(&ChkT1::CheckRows13579, {
     {"code 45", 2024, {{13607, "45"}, {13575, "0.01"}, {13576, "1"}, {16555, "1"}},
      {{745, kError1, At(13575)}, {957, kError1, At(16555)}, {796, kError1, At(13575)}}},

@@ -25,6 +25,7 @@ constexpr std::string_view kDictionary = R"(
 204 QUEBEC jurisdictions=2
 205 SHARE amount companion=code repeating
 206 PAID amount companion=code
+207 KIND code companion=code
 group repeating
   300 SLIP   code
   301 PAYER
@@ -272,8 +273,8 @@ TEST_F(KeywordImportTest, RelationshipsNameTheRelative) {
 }
 
 TEST_F(KeywordImportTest, RefusesWhatWouldNotBeSavedAsSent) {
-  Expect({{"an amount that would run into its code", "SHARE(1)=1 000", "",
-           "The text of KW SHARE(1) cannot be stored as it was sent"}});
+  Expect({{"a word that would run into its code", "KIND(1)=a b", "",
+           "The text of KW KIND(1) cannot be stored as it was sent"}});
   g_ClientCtx.plan = 1;
   Expect({{"permanent data in a plan", "KEPT=a, PROV=1, ONE=b", "ONE1=b",
            "Cannot import permanent data KW KEPT in a plan; "

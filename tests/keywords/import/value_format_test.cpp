@@ -21,6 +21,7 @@ constexpr std::string_view kDictionary = R"(
 10
 11 date companion=code list=1
 12 code companion=date
+13 amount
 list 1 default=99
   99 "Other"
 end
@@ -44,6 +45,15 @@ TEST(StoredFormOf, FormatsByTheKeywordsTypes) {
       {5, 0, "07031965", {"07-03-1965"}},
       {5, 0, "07/03/1965", {"07-03-1965"}},
       {5, 0, "07 03 1965", {"07-03-1965"}},
+      {5, 0, "07.03.1965", {"07-03-1965"}},
+      {5, 0, " 07031965 ", {"07-03-1965"}},
+      {5,
+       0,
+       "\xFB"
+       "07031965",
+       {"\xFB"
+        "07-03-1965"}},
+      {5, 0, "07x03x1965", {"07x03x1965"}},
       {5, 0, "1965-03-07", {"1965-03-07"}},
       {5, 0, "7-3-1965", {"7-3-1965"}},
       {6, 0, "031965", {"00-03-1965"}},
@@ -65,6 +75,10 @@ TEST(StoredFormOf, FormatsByTheKeywordsTypes) {
       {9, 3, "500", {"3", "500"}},
       {9, 0, "500 3", {"3", "500"}},
       {9, 0, "3", {"3"}},
+      {9, 3, "1 234", {"3", "1234"}},
+      {13, 0, "1 234 567", {"1234567"}},
+      {13, 0, " -5 ", {"-5"}},
+      {13, 0, "60,000", {"60,000"}},
       {10, 0, std::string(300, 'x'), {std::string(255, 'x')}},
       {11, 3, "07031965", {"07-03-1965", "3"}},
       {11, 0, "07/03/1965 3", {"07-03-1965", "3"}},
@@ -77,6 +91,15 @@ TEST(StoredFormOf, FormatsByTheKeywordsTypes) {
     EXPECT_EQ(stored.value, c.stored.value) << c.kwNo << ": " << c.text;
     EXPECT_EQ(stored.companion, c.stored.companion) << c.kwNo << ": " << c.text;
   }
+}
+
+// What a value or its second part has no room for is counted.
+TEST(StoredFormOf, CountsWhatFindsNoRoom) {
+  const TestSession session(RT_T1, 2024, kDictionary);
+  EXPECT_EQ(StoredFormOf({.kwNo = 10}, std::string(255, 'x')).cut, 0);
+  EXPECT_EQ(StoredFormOf({.kwNo = 10}, std::string(300, 'x')).cut, 45);
+  EXPECT_EQ(StoredFormOf({.kwNo = 8}, "500 " + std::string(200, 'x')).cut, 73);
+  EXPECT_EQ(StoredFormOf({.kwNo = 8, .code = 3}, std::string(300, '5')).cut, 45);
 }
 
 }  // namespace

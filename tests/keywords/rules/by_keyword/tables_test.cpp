@@ -1,6 +1,7 @@
 // The rules as a host meets them on the shipped dictionaries: an entry is taken, or passed over.
 #include <gtest/gtest.h>
 
+#include "keywords/dictionary/dictionary.h"
 #include "keywords/rules/applicability.h"
 #include "keywords/store/client_ctx.h"
 #include "keywords/store/queries.h"
@@ -26,7 +27,9 @@ void Expect(ReturnType type, const std::vector<Case>& cases) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.kw << " in " << c.year << ", case " << &c - cases.data());
     if (c.year != g_TaxYear) session.Reopen(c.year);
-    EXPECT_EQ(IsTakenAfter(c.after, New(c.kw, "1")), c.isTaken);
+    // A date keyword takes nothing but a date.
+    const bool isDate = GetKeywordDisplayType(FindKeywordIndex(c.kw)) == kTypeDate;
+    EXPECT_EQ(IsTakenAfter(c.after, New(c.kw, isDate ? "01-01-2024" : "1")), c.isTaken);
   }
 }
 

@@ -1,0 +1,82 @@
+#include "keywords/import/amounts_and_dates.h"
+
+#include "keywords/dictionary/dictionary.h"
+#include "keywords/import/notices.h"
+#include "platform/kvwflat/value_text.h"
+#include "platform/os/ascii.h"
+
+namespace kvw1z {
+namespace {
+
+constexpr size_t npos = std::string_view::npos;
+constexpr std::string_view kWhiteSpace = " \t\r\n";
+constexpr size_t kGroupLength = 3;
+// Some rules look for carets, and the checks report a question mark as an amount not yet known.
+constexpr std::string_view kMarks = "^?";
+constexpr std::string_view kUnknown = "?";
+
+std::string_view TrimWhiteSpace(std::string_view text) {
+  text = Slice(text, text.find_first_not_of(kWhiteSpace));
+  return text.substr(0, text.find_last_not_of(kWhiteSpace) + 1);
+}
+
+// The digits of a whole part, also when it is written in groups: the first of one to three
+// digits, every other of three.
+std::optional<std::string> Ungrouped(std::string_view whole) {
+  if (IsAllDigits(whole)) return std::string(whole);
+  std::string digits;
+  for (size_t start = 0;;) {
+    const size_t blank = whole.find(' ', start);
+    const std::string_view group = whole.substr(start, blank == npos ? npos : blank - start);
+    const bool fits =
+        start == 0 ? !group.empty() && group.size() <= kGroupLength : group.size() == kGroupLength;
+    if (!fits || !IsAllDigits(group)) return std::nullopt;
+    digits += group;
+    if (blank == npos) return digits;
+    start = blank + 1;
+  }
+}
+
+// A date that the update knows has its stored form by now; one of another form, such as 1965-03-07
+// or 7/3/1965, came as it was sent.
+bool IsStoredDate(std::string_view text) {
+  if (text.size() != 10 || text[2] != '-' || text[5] != '-') return false;
+  return IsAllDigits(text.substr(0, 2)) && IsAllDigits(text.substr(3, 2)) &&
+         IsAllDigits(text.substr(6));
+}
+
+std::string FaultOf(ValueType type, std::string_view text) {
+  if (IsBlank(text)) return {};
+  if (type == kTypeAmount && !PlainNumber(text)) return Quoted(text) + " is not a plain number";
+  if ((type == kTypeDate || type == kTypeMonthDate) && !IsStoredDate(text))
+    return Quoted(text) + " is not a date";
+  return {};
+}
+
+}  // namespace
+
+std::optional<std::string> PlainNumber(std::string_view text) {
+  text = TrimWhiteSpace(text);
+  if (text == kUnknown) return std::string(text);
+  const std::string_view marks = text.substr(text.find_last_not_of(kMarks) + 1);
+  text.remove_suffix(marks.size());
+  const std::string_view sign =
+      text.substr(0, text.starts_with('-') || text.starts_with('+') ? 1 : 0);
+  const std::string_view number = text.substr(sign.size());
+  const size_t point = std::min(number.find('.'), number.size());
+  const std::string_view decimals = number.substr(point);  // with the point
+  const std::optional<std::string> whole = Ungrouped(number.substr(0, point));
+  const bool hasDigits = (whole && !whole->empty()) || decimals.size() > 1;
+  if (!whole || !hasDigits || !IsAllDigits(Slice(decimals, 1))) return std::nullopt;
+  return std::string(sign).append(*whole).append(decimals).append(marks);
+}
+
+// The mark before a value is not part of what it holds.
+std::string WhyNotStored(int kwIndex, const ValueTexts& stored) {
+  std::string_view value = stored.value;
+  if (value.starts_with(kMarkedByte)) value.remove_prefix(1);
+  const std::string why = FaultOf(GetKeywordDisplayType(kwIndex), value);
+  return why.empty() ? FaultOf(GetKeywordDataType(kwIndex), stored.companion) : why;
+}
+
+}  // namespace kvw1z

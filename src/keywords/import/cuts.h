@@ -1,0 +1,17 @@
+// How much of an entry's text the client keeps. The stored form of a value, its record, a field of
+// the permanent header and a note each have a room of their own, and a text that does not fit
+// loses its end.
+#pragma once
+
+#include <optional>
+
+#include "keywords/import/entry.h"
+#include "platform/kvwkw/kw_pos.h"
+
+namespace kvw1z {
+
+// The characters of the entry's text that are kept, now that it is stored at `pos`; nothing when
+// all of them are.
+std::optional<size_t> CharactersKept(const Entry& entry, const KwPos& pos);
+
+}  // namespace kvw1z
