@@ -41,7 +41,8 @@ TEST_F(UpdateTest, TakesEveryFormOfRequest) {
   }
 }
 
-// Only the first client of a request is updated, and the response names every other.
+// Only the first client of a request is updated, from its first KEYWORDS and ATTACHMENTS, and the
+// response names every other.
 TEST_F(UpdateTest, PassesOverFurtherClientsWithAWord) {
   const std::string others =
       "<CLIENT><KEYWORDS><LASTNAME>no</LASTNAME></KEYWORDS></CLIENT>"
@@ -56,6 +57,12 @@ TEST_F(UpdateTest, PassesOverFurtherClientsWithAWord) {
   EXPECT_EQ(TextOf(client_, "LASTNAME"), "Roy");
   EXPECT_EQ(Send(client_, "<R>" + first + "<CLIENT ID='1'/></R>"),
             Reply({.errors = {"Passed over CLIENT 2, ID \"1\": an update takes one client"}}));
+  EXPECT_EQ(Send(client_,
+                 "<CLIENT><KEYWORDS><LASTNAME>Roy</LASTNAME></KEYWORDS><ATTACHMENTS/>"
+                 "<KEYWORDS><LASTNAME>no</LASTNAME></KEYWORDS><ATTACHMENTS/></CLIENT>"),
+            Reply({.errors = {"Passed over KEYWORDS 2: only the first is taken",
+                              "Passed over ATTACHMENTS 2: only the first is taken"}}));
+  EXPECT_EQ(TextOf(client_, "LASTNAME"), "Roy");
 }
 
 // Each entry that changes nothing says why, and the rest of the request applies. A deletion of

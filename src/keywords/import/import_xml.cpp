@@ -4,7 +4,7 @@
 #include "keywords/import/attachments.h"
 #include "keywords/import/family_path.h"
 #include "keywords/import/joining_member.h"
-#include "keywords/import/notices.h"
+#include "keywords/import/request_levels.h"
 #include "keywords/records/member_load.h"
 #include "keywords/records/member_save.h"
 #include "keywords/records/partner_facts.h"
@@ -20,36 +20,6 @@
 
 namespace kvw1z {
 namespace {
-
-// Each of these levels may be left out.
-constexpr const char* kLevels[] = {"FAMILIES", "FAMILY", "CLIENT"};
-
-const FM_XMLNode& DescendToClient(const FM_XMLNode& request) {
-  const FM_XMLNode* element = &request;
-  for (const char* tag : kLevels)
-    if (const FM_XMLNode* child = element->FindChild(tag)) element = child;
-  return *element;
-}
-
-void ReportPassedOverElement(FM_XMLNode& response, const FM_XMLNode& element, int number) {
-  std::string named = Format("Passed over %s %d", element.GetXmlTag().c_str(), number);
-  if (element.HasAttrib("ID")) named += ", ID " + Quoted(element.GetAttrib("ID"));
-  ReportXmlError(response, named + ": an update takes one client");
-}
-
-// An update takes the first element of each level, and the client in it.
-void ReportFurtherElements(FM_XMLNode& response, const FM_XMLNode& request) {
-  const FM_XMLNode* element = &request;
-  for (const char* tag : kLevels) {
-    const FM_XMLNode* first = element->FindChild(tag);
-    if (first == nullptr) continue;
-    int number = 0;
-    for (const FM_XMLNode& child : element->Children())
-      if (child.GetXmlTag() == tag && ++number > 1)
-        ReportPassedOverElement(response, child, number);
-    element = first;
-  }
-}
 
 // The note context must not outlive the family that it points into.
 class NoteScope {
