@@ -36,7 +36,7 @@ std::string Address() {
 std::string IncomeAndStatements() {
   return Kw("22050", "84250.75") + Kw("GIFI", "1") + Kw("GIFI-STATEMENT", "1") +
          Kw("GIFI-LINE(1060)", "36000") + Kw("GIFI-LINE(1061)", "1500") +
-         Kw("GIFI-LINE(3600)", "34500") + Kw("GIFI-STATEMENT", "3") +
+         Kw("GIFI-LINE(3500)", "34500") + Kw("GIFI-STATEMENT", "3") +
          Kw("GIFI-LINE(8000)", "450000") + Kw("GIFI-LINE(8670)", "8400") +
          Kw("GIFI-STATEMENT", "6") + Kw("27353", "1");
 }

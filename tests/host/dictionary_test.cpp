@@ -26,6 +26,7 @@ using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
+using testing::StartsWith;
 
 std::string SampleOf(ValueType type) {
   switch (type) {
@@ -67,12 +68,24 @@ int OwnerOf(int kwIndex) {
   return 0;
 }
 
-// Entries, each behind those that open its row or its linked instance.
+const Condition* ConditionOf(int kwNo) {
+  for (const Condition& condition : kConditions)
+    if (condition.only.value_or(g_ReturnType) == g_ReturnType &&
+        std::ranges::count(condition.keywords, kwNo) != 0)
+      return &condition;
+  return nullptr;
+}
+
+// Entries, each behind those that open its row or its linked instance, and an owner behind what
+// makes it applicable.
 class Request {
  public:
-  explicit Request(const char* conditions = "") {
-    std::istringstream words(conditions);
-    for (std::string word; words >> word;) AddCondition(word);
+  explicit Request(const char* conditions = "") { AddConditions(conditions); }
+  // Owners go without what makes them applicable, as that may make the keyword applicable too.
+  static Request Bare() {
+    Request request;
+    request.meetsOwnersConditions_ = false;
+    return request;
   }
 
   std::string With(int kwIndex) {
@@ -81,6 +94,11 @@ class Request {
   }
 
  private:
+  void AddConditions(const char* conditions) {
+    std::istringstream words(conditions);
+    for (std::string word; words >> word;) AddCondition(word);
+  }
+
   void AddCondition(const std::string& word) {
     const int kwIndex = FindKeywordIndex(ToInt(word));
     const size_t equals = word.find('=');
@@ -89,8 +107,17 @@ class Request {
   }
 
   void Add(int kwIndex, const std::string& specifier, const std::string& text) {
-    if (const int owner = OwnerOf(kwIndex); owner != 0 && !IsOpen(kwIndex)) With(owner);
+    if (const int owner = OwnerOf(kwIndex); owner != 0 && !IsOpen(kwIndex)) Open(owner, kwIndex);
     entries_ += sent_.insert(kwIndex).second ? Kw(specifier, text) : Insert(specifier, text);
+  }
+
+  // A condition that the owner shares with its keyword is the caller's to send.
+  void Open(int owner, int kwIndex) {
+    const Condition* condition = ConditionOf(AttrOf(owner).kwNo);
+    const bool isShared = condition == ConditionOf(AttrOf(kwIndex).kwNo);
+    if (condition && !isShared && meetsOwnersConditions_ && condition->year == g_TaxYear)
+      AddConditions(condition->entries);
+    With(owner);
   }
 
   bool IsOpen(int kwIndex) const {
@@ -100,15 +127,8 @@ class Request {
 
   std::set<int> sent_;
   std::string entries_;
+  bool meetsOwnersConditions_ = true;
 };
-
-const Condition* ConditionOf(int kwNo) {
-  for (const Condition& condition : kConditions)
-    if (condition.only.value_or(g_ReturnType) == g_ReturnType &&
-        std::ranges::count(condition.keywords, kwNo) != 0)
-      return &condition;
-  return nullptr;
-}
 
 void ExpectBackAsSent(int kwIndex, Request request) {
   const Client client = CreateClient();
@@ -121,7 +141,8 @@ void ExpectBackAsSent(int kwIndex, Request request) {
 
 void ExpectPassedOver(int kwIndex) {
   const Client client = CreateClient();
-  Update(client, Request().With(kwIndex));
+  const Reply reply = Update(client, Request::Bare().With(kwIndex));
+  EXPECT_THAT(reply.errors, Contains(StartsWith("Passed over KW " + NumberOf(kwIndex) + ": ")));
   EXPECT_THAT(ValuesOf(client, NumberOf(kwIndex)), IsEmpty());
 }
 

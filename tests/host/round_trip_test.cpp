@@ -68,7 +68,8 @@ TEST_P(RoundTripOfType, PlansKeepTheirOwnValues) {
 
 TEST_P(RoundTripOfType, AMarkedValueOutlastsUpdates) {
   Store(client_, Kw("1002", "ûconfirmed") + Kw("12212", "ûûnique"));
-  Store(client_, Kw("1002", "other"));
+  EXPECT_EQ(Update(client_, Kw("1002", "other")),
+            Reply({.errors = {"Passed over KW 1002: the value there is marked"}}));
   EXPECT_EQ(TextOf(client_, "1002"), "confirmed");
   EXPECT_EQ(TextOf(client_, "12212"), "ûnique");
 }

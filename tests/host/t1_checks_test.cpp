@@ -57,6 +57,15 @@ TEST_F(T1Checks, ACorrectFamilyGetsNoDiagnostic) {
     EXPECT_THAT(DiagnosticsOf(member), IsEmpty()) << member.number;
 }
 
+// The mark alone deletes the value before the checks run, so that the update that removes the city
+// is the one that reports it missing.
+TEST_F(T1Checks, TheMarkAloneDeletesBeforeTheChecks) {
+  EXPECT_FALSE(HasDiagnostic(head_, 723));
+  Store(head_, Kw("1017", "û"));
+  EXPECT_THAT(ValuesOf(head_, "1017"), IsEmpty());
+  EXPECT_TRUE(HasDiagnostic(head_, 723));
+}
+
 // Each of these sub-checks finds one thing; list A keeps them in the order of the run.
 TEST_F(T1Checks, TheSubChecksRunInTheirOrder) {
   Store(head_, Kw("16048", "4") + Kw("12609", "1") + Kw("17007", "8") + Kw("12690", "01-01-2024") +

@@ -36,7 +36,7 @@ std::string Partnership(int year) {
          Kw("20200", "2") + Kw("POSTAL-CODE", "H2Y 2P5") + Kw("TELEPHONE", "(514) 555-0142") +
          Kw("EMAIL", "info@example.com") + Kw("22050", "84250.75") + Kw("GIFI", "1") +
          Kw("GIFI-STATEMENT", "1") + Kw("GIFI-LINE(1060)", "36000") +
-         Kw("GIFI-LINE(3600)", "36000") + Kw("GIFI-STATEMENT", "3") +
+         Kw("GIFI-LINE(3500)", "36000") + Kw("GIFI-STATEMENT", "3") +
          Kw("GIFI-LINE(8000)", "450000") + Kw("GIFI-STATEMENT", "6") + Kw("27353", "1") +
          Kw("CLASS", "8") + Kw("21080", "42000") + Kw("12502(40)", "15-04-" + Year(year + 1));
 }

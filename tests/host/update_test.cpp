@@ -31,7 +31,7 @@ class UpdateTest : public testing::Test {
 TEST_F(UpdateTest, TakesEveryFormOfRequest) {
   const std::string requests[] = {
       "<R><FAMILIES><FAMILY><CLIENT ID='1'><KEYWORDS><E KW='102' id='103'>0</E></KEYWORDS></CLIENT>"
-      "<CLIENT><KEYWORDS><LASTNAME>no</LASTNAME></KEYWORDS></CLIENT></FAMILY></FAMILIES></R>",
+      "</FAMILY></FAMILIES></R>",
       "<R><FAMILY><CLIENT ID='0'><KEYWORDS><kw id='102'>1</kw></KEYWORDS></CLIENT></FAMILY></R>",
       "<R><CLIENT><KEYWORDS><LastName>2</LastName></KEYWORDS></CLIENT></R>",
   };
@@ -39,6 +39,77 @@ TEST_F(UpdateTest, TakesEveryFormOfRequest) {
     EXPECT_EQ(Send(client_, requests[i]), Reply());
     EXPECT_EQ(TextOf(client_, "102"), std::to_string(i));
   }
+}
+
+// Only the first client of a request is updated, from its first KEYWORDS and ATTACHMENTS, and the
+// response names every other.
+TEST_F(UpdateTest, PassesOverFurtherClientsWithAWord) {
+  const std::string others =
+      "<CLIENT><KEYWORDS><LASTNAME>no</LASTNAME></KEYWORDS></CLIENT>"
+      "<CLIENT ID='2'><KEYWORDS><LASTNAME>no</LASTNAME></KEYWORDS></CLIENT>";
+  const std::string first = "<CLIENT ID='1'><KEYWORDS><LASTNAME>Roy</LASTNAME></KEYWORDS></CLIENT>";
+  const std::string secondFamily = "<FAMILY>" + others + "</FAMILY>";
+  EXPECT_EQ(Send(client_, "<R><FAMILIES><FAMILY>" + first + others + "</FAMILY>" + secondFamily +
+                              "</FAMILIES></R>"),
+            Reply({.errors = {"Passed over FAMILY 2: an update takes one client",
+                              "Passed over CLIENT 2: an update takes one client",
+                              "Passed over CLIENT 3, ID \"2\": an update takes one client"}}));
+  EXPECT_EQ(TextOf(client_, "LASTNAME"), "Roy");
+  EXPECT_EQ(Send(client_, "<R>" + first + "<CLIENT ID='1'/></R>"),
+            Reply({.errors = {"Passed over CLIENT 2, ID \"1\": an update takes one client"}}));
+  EXPECT_EQ(Send(client_,
+                 "<CLIENT><KEYWORDS><LASTNAME>Roy</LASTNAME></KEYWORDS><ATTACHMENTS/>"
+                 "<KEYWORDS><LASTNAME>no</LASTNAME></KEYWORDS><ATTACHMENTS/></CLIENT>"),
+            Reply({.errors = {"Passed over KEYWORDS 2: only the first is taken",
+                              "Passed over ATTACHMENTS 2: only the first is taken"}}));
+  EXPECT_EQ(TextOf(client_, "LASTNAME"), "Roy");
+}
+
+// Each entry that changes nothing says why, and the rest of the request applies. A deletion of
+// what is not there leaves the client as the host asked, and needs no word.
+TEST_F(UpdateTest, AnEntryThatChangesNothingSaysWhy) {
+  Store(client_, Kw("FIRSTNAME", "ûAnn"));
+  const struct {
+    const char* name;
+    std::string entry;
+    std::vector<std::string> errors;
+  } kCases[] = {
+      {"not applicable",
+       Kw("8523", "1"),
+       {"Passed over KW 8523: it does not apply to this client"}},
+      {"marked", Kw("FIRSTNAME", "Anne"), {"Passed over KW FIRSTNAME: the value there is marked"}},
+      {"a marked deletion",
+       Kw("FIRSTNAME", ""),
+       {"Passed over KW FIRSTNAME: the value there is marked"}},
+      {"outside the jurisdictions",
+       Kw("12686:20", "2"),
+       {"Passed over KW 12686:20: its column is outside the return's jurisdictions"}},
+      {"nothing to delete", Kw("8523", "") + Kw("12686:20", ""), {}},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(Update(client_, c.entry + Kw("1002", c.name)), Reply({.errors = c.errors})) << c.name;
+    EXPECT_EQ(TextOf(client_, "1002"), c.name);
+  }
+  EXPECT_EQ(TextOf(client_, "FIRSTNAME"), "Ann");
+  EXPECT_THAT(ValuesOf(client_, "8523"), testing::IsEmpty());
+  EXPECT_THAT(ValuesOf(client_, "12686"), testing::IsEmpty());
+}
+
+// A corporation's entry that its other entries make applicable is taken; a GIFI total line is not
+// stored, as it follows from the lines that make it up.
+TEST(CorporationUpdate, PassesOverWhatWouldNotBeStoredWithAWord) {
+  const TestSession session{RT_T2, 2024};
+  const Client client = CreateClient();
+  const std::string statement = Kw("YEAR-END", "31-12-2024") + Kw("GIFI", "1") +
+                                Kw("GIFI-STATEMENT", "1") + Kw("GIFI-LINE(1060)", "36000");
+  EXPECT_EQ(Update(client, statement + Kw("28800", "3") + Kw("GIFI-LINE(2599)", "36000")),
+            Reply({.errors = {"Passed over KW 28800: it does not apply to this client",
+                              "Passed over KW GIFI-LINE(2599): a GIFI total line follows from the "
+                              "other lines"}}));
+  EXPECT_THAT(TextsOf(client, "GIFI-LINE"), ElementsAre("36000"));
+  EXPECT_THAT(ValuesOf(client, "28800"), testing::IsEmpty());
+  Store(client, Kw("26570", "6") + Kw("28800", "3"));
+  EXPECT_EQ(TextOf(client, "28800"), "3");
 }
 
 TEST_F(UpdateTest, TakesEveryPathThatLeadsToTheFamily) {

@@ -29,14 +29,16 @@ FM_XMLNode RequestOf(const std::vector<Sent>& values) {
   return keywords;
 }
 
-// Into an empty store.
-void Import(const FM_XMLNode& keywords) {
+// Into an empty store; the texts of the response's ERRMSGs.
+std::vector<std::string> Import(const FM_XMLNode& keywords) {
   KwTableClear();
   ClientCtxReset();
   g_ClientCtx = {.familyFileId = 1, .memberId = 1, .headId = 1, .memberClass = ROLE_HH};
   FM_XMLNode response("IMPORT_RESPONSE");
   KeywordImport(response).ApplyKeywords(keywords);
-  for (const FM_XMLNode& error : response.Children()) ADD_FAILURE() << error.GetData();
+  std::vector<std::string> errors;
+  for (const FM_XMLNode& error : response.Children()) errors.push_back(error.GetData());
+  return errors;
 }
 
 void Plant(const Sent& sent) {
@@ -67,7 +69,7 @@ Sent Queried(Place place) { return {Sent::Kind::kQueried, place}; }
 
 void FillStore(const std::vector<Sent>& values) {
   const FM_XMLNode keywords = RequestOf(values);
-  Import(keywords);
+  for (const std::string& error : Import(keywords)) ADD_FAILURE() << error;
   for (const Entry& entry : ReadEntries(keywords))
     EXPECT_TRUE(entry.Deletes() || KwExists(entry.kwNo)) << entry.specifier << " was not stored";
   for (const Sent& sent : values)
@@ -81,8 +83,17 @@ bool IsTakenAfter(std::vector<Sent> entries, const Sent& last) {
   FillStore(entries);
   const size_t before = Values(kwNo).size();
   entries.push_back(last);
-  Import(RequestOf(entries));
-  return Values(kwNo).size() > before;
+  const std::vector<std::string> errors = Import(RequestOf(entries));
+  const bool isTaken = Values(kwNo).size() > before;
+  // The host hears of an entry that was passed over, and only of that.
+  const std::string passedOver = "Passed over KW " + last.specifier + ": ";
+  if (isTaken) {
+    EXPECT_TRUE(errors.empty()) << errors.front();
+  } else {
+    EXPECT_TRUE(errors.size() == 1 && errors[0].starts_with(passedOver))
+        << last.specifier << " was passed over without a word, or with more";
+  }
+  return isTaken;
 }
 
 }  // namespace kvw1z

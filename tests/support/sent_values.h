@@ -45,7 +45,8 @@ Sent Queried(Place place);
 // refused or leaves its keyword without a value, so that no case passes for want of its data.
 void FillStore(const std::vector<Sent>& values);
 
-// Whether `last` adds a value when it follows these entries, all of which must be stored.
+// Whether `last` adds a value when it follows these entries, all of which must be stored. The test
+// fails unless the response names `last` when it adds none, and holds nothing else.
 bool IsTakenAfter(std::vector<Sent> entries, const Sent& last);
 
 }  // namespace kvw1z

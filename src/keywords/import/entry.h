@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "keywords/import/value_format.h"
+#include "platform/kvwflat/value_text.h"
 #include "platform/kvwflat/xml_node.h"
 #include "platform/kvwkw/specifier.h"
 
@@ -22,7 +23,8 @@ struct Entry : QualifiedKeyword_t {
 
   bool IsRecognized() const { return kwIndex >= 0; }
   bool IsQualified() const { return keyKw != 0 || linkKw != 0; }
-  bool Deletes() const { return text.empty(); }
+  // The mark alone would mark an empty value, which is not stored: it deletes as well.
+  bool Deletes() const { return text.empty() || text == std::string_view(&kMarkedByte, 1); }
 
   // The code of the specifier, or else the one in the text.
   int OwnCode() const;

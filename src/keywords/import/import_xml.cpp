@@ -4,6 +4,7 @@
 #include "keywords/import/attachments.h"
 #include "keywords/import/family_path.h"
 #include "keywords/import/joining_member.h"
+#include "keywords/import/request_levels.h"
 #include "keywords/records/member_load.h"
 #include "keywords/records/member_save.h"
 #include "keywords/records/partner_facts.h"
@@ -19,14 +20,6 @@
 
 namespace kvw1z {
 namespace {
-
-// Each of these levels may be left out.
-const FM_XMLNode& DescendToClient(const FM_XMLNode& request) {
-  const FM_XMLNode* element = &request;
-  for (const char* tag : {"FAMILIES", "FAMILY", "CLIENT"})
-    if (const FM_XMLNode* child = element->FindChild(tag)) element = child;
-  return *element;
-}
 
 // The note context must not outlive the family that it points into.
 class NoteScope {
@@ -74,6 +67,7 @@ SdkResult CImportXML2KW::ImportFamily(const FM_XMLNode& request) {
   FlatResult<CFamFile> family = CFamFile::OpenForChange(fileId, year);
   if (!family) return Fail(KVW1Z_E_FAMILY_DATA, "Could not open: " + HostText(ownPath));
   const SdkResult result = ImportClient(*family, DescendToClient(request));
+  ReportFurtherElements(response_, request);
   if (result != KVW1Z_S_OK) return Fail(result, Format("Could not import client %d", clientId_));
   return KVW1Z_S_OK;
 }

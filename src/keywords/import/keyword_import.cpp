@@ -114,12 +114,15 @@ bool KeywordImport::KwImportQualified(EntriesFrom entries) {
 
 // kRefused when the entry has no place.
 RowUpdate::Outcome KeywordImport::ApplyAt(const Entry& entry, const Site& site) {
-  if (site.status == Site::Status::kOutOfPlay) DropEntry(entry);
-  if (!site)
-    return site.status == Site::Status::kOutOfPlay ? RowUpdate::Outcome::kPassedOver
-                                                   : RowUpdate::Outcome::kRefused;
+  if (site.status == Site::Status::kOutOfPlay) {
+    PassOver(entry, site.why);
+    DropEntry(entry);
+    return RowUpdate::Outcome::kPassedOver;
+  }
+  if (!site) return RowUpdate::Outcome::kRefused;
   const RowUpdate update = UpdateRow(entry, site);
   if (update.outcome == RowUpdate::Outcome::kRefused) return update.outcome;
+  if (update.outcome == RowUpdate::Outcome::kPassedOver) PassOver(entry, update.why);
   const bool isStored = update.outcome == RowUpdate::Outcome::kStored;
   if (const auto kept = isStored ? CharactersKept(entry, update.pos) : std::nullopt)
     ReportCut(response_, entry.specifier, *kept);
@@ -132,6 +135,10 @@ RowUpdate::Outcome KeywordImport::ApplyAt(const Entry& entry, const Site& site) 
 void KeywordImport::Refuse(const Entry& entry, std::string_view before, std::string_view after) {
   ReportXmlError(response_, std::string(before).append(entry.specifier).append(after));
   DropEntry(entry);
+}
+
+void KeywordImport::PassOver(const Entry& entry, std::string_view why) {
+  if (!why.empty()) ReportPassedOver(response_, entry.specifier, why);
 }
 
 void KeywordImport::DropEntry(const Entry& entry) {

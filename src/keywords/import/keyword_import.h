@@ -11,7 +11,8 @@
 
 namespace kvw1z {
 
-// An entry that is refused adds an ERRMSG to the response, and the others go on.
+// An entry that is refused, or that changes nothing where the host would expect a change, adds an
+// ERRMSG to the response, and the others go on.
 class KeywordImport {
  public:
   explicit KeywordImport(FM_XMLNode& response) : response_(response) {}
@@ -27,6 +28,7 @@ class KeywordImport {
   bool KwImportQualified(EntriesFrom entries);  // true when the value was stored
   RowUpdate::Outcome ApplyAt(const Entry& entry, const Site& site);
   void Refuse(const Entry& entry, std::string_view before, std::string_view after);
+  void PassOver(const Entry& entry, std::string_view why);  // says nothing without a reason
   void DropEntry(const Entry& entry);
 
   FM_XMLNode& response_;

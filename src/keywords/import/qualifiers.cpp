@@ -30,12 +30,13 @@ Site FindOrCreate(const Qualifier& qualifier, ValueList values, const KwPos& vac
                   const Entry& entry) {
   const KwDataItem* found = FindNamedValue(qualifier, values);
   if (found != nullptr && IsNamedBy(*found, qualifier.code)) return Site::At(*found);
-  if (entry.Deletes()) return Site::OutOfPlay();
+  if (entry.Deletes()) return Site::OutOfPlay({});  // the client is as the entry asks already
   const ValueTexts code = BareCode(qualifier.kwIndex, qualifier.code);
   if (found != nullptr) return Site::At(KwSetOccurrence(*found, code));
   // A row of a linked group that no linking value owns would never be saved.
   if (IsLinked(qualifier.kwIndex)) return Site::Unplaceable();
-  return PosIsApplicable(vacant) ? Site::At(KwSetOccurrence(vacant, code)) : Site::OutOfPlay();
+  return PosIsApplicable(vacant) ? Site::At(KwSetOccurrence(vacant, code))
+                                 : Site::OutOfPlay(kDoesNotApply);
 }
 
 }  // namespace

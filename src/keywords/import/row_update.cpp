@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "keywords/dictionary/code_lists.h"
+#include "keywords/dictionary/keyword_numbers.h"
 #include "keywords/import/keyword_traits.h"
 #include "keywords/import/occurrences.h"
 #include "keywords/records/change_marks.h"
 #include "keywords/rules/applicability.h"
+#include "keywords/rules/gifi.h"
 #include "keywords/rules/jurisdictions.h"
 #include "keywords/store/client_ctx.h"
 #include "keywords/store/notes.h"
@@ -14,6 +16,8 @@
 #include "keywords/store/value_table.h"
 #include "platform/kvwflat/record_body.h"
 #include "platform/kvwflat/value_text.h"
+#include "platform/os/numbers.h"
+#include "sdk/session/session.h"
 
 namespace kvw1z {
 namespace {
@@ -21,6 +25,10 @@ namespace {
 using Outcome = RowUpdate::Outcome;
 
 constexpr size_t kMaxNamedValues = 256;
+
+RowUpdate PassedOver(const KwPos& pos, std::string_view why) {
+  return {.outcome = Outcome::kPassedOver, .pos = pos, .why = why};
+}
 
 // The code that tells which of the row's values an entry is about; 0 for any of them.
 int SelectingCode(const Entry& entry) {
@@ -66,6 +74,12 @@ bool ColumnIsInPlay(int column) {
   return column == 0 || (column < 32 && HasJurisdictionBit(column));
 }
 
+// A deletion of a column that holds nothing leaves the client as it asks.
+RowUpdate PassedOverColumn(const Entry& entry, const KwPos& pos) {
+  const bool changesNothing = entry.Deletes() && OccurrenceAt(pos) == nullptr;
+  return PassedOver(pos, changesNothing ? "" : "its column is outside the return's jurisdictions");
+}
+
 const KwDataItem* StandingSingleUseCode(const Entry& entry, int row) {
   const KwAttr& attr = AttrOf(entry.kwIndex);
   const CodeListEntry* listed = FindCodeListEntry(attr.codeList, entry.code);
@@ -102,6 +116,24 @@ void SetZeroMainValue(const Entry& entry, const KwPos& pos) {
   KwSetOccurrence(InColumn(pos, 0), zero);
 }
 
+// The statement whose lines the row holds: the save goes by the last one before them.
+int GifiScheduleOfRow(int row) {
+  int schedule = 0;
+  for (const KwDataItem& statement : ValuesOfIndex(FindKeywordIndex(kw::GifiStatement)))
+    if (statement.row <= row) schedule = GifiScheduleOfStatement(statement.Code());
+  return schedule;
+}
+
+// The save leaves out a total line that carries no mark, as it follows from the other lines.
+bool IsUnsavedTotalLine(const Entry& entry, const KwPos& pos) {
+  if (entry.kwNo != kw::GifiLine || entry.column != 0 || !IsT2OrT5013()) return false;
+  const KwDataItem* old = OccurrenceAt(pos);
+  const bool oldHasMarks =
+      old != nullptr && (old->noteNo != 0 || old->exclMark || old->questionMark);
+  if (oldHasMarks || entry.stored.value.starts_with(kMarkedByte)) return false;
+  return IsGifiTotalLine(ToInt(entry.stored.companion), GifiScheduleOfRow(pos.row));
+}
+
 RowUpdate StoreNote(const Entry& entry, const KwPos& pos) {
   const KwDataItem* old = OccurrenceAt(pos);
   const auto value = NoteSetText(entry.kwIndex, old != nullptr ? old->Number() : 0, entry.text);
@@ -132,16 +164,18 @@ RowUpdate UpdateRow(const Entry& entry, const Site& site) {
   const KwPos vacant{entry.kwIndex, site.row, 1, entry.column, site.linkSlot};
   const KwPos pos = named.empty() ? vacant : InColumn(named.front().get(), entry.column);
   const auto isProtected = [&](const KwDataItem& main) { return IsProtected(main, entry); };
-  if (std::ranges::any_of(named, isProtected) || !ColumnIsInPlay(entry.column))
-    return {Outcome::kPassedOver, pos};
+  if (std::ranges::any_of(named, isProtected)) return PassedOver(pos, "the value there is marked");
+  if (!ColumnIsInPlay(entry.column)) return PassedOverColumn(entry, pos);
 
   if (entry.Deletes()) {
     Delete(entry, site.everyRow ? NamedAmong(ValuesOfIndex(entry.kwIndex), entry.code) : named);
     return {Outcome::kDeleted, vacant};
   }
-  if (named.empty() && !PosIsApplicable(vacant)) return {Outcome::kPassedOver, vacant};
+  if (named.empty() && !PosIsApplicable(vacant)) return PassedOver(vacant, kDoesNotApply);
   if (const KwDataItem* standing = StandingSingleUseCode(entry, site.row))
-    return {Outcome::kPassedOver, *standing};
+    return PassedOver(*standing, "its code is used once and stands already");
+  if (IsUnsavedTotalLine(entry, pos))
+    return PassedOver(pos, "a GIFI total line follows from the other lines");
   return Store(entry, pos, !named.empty());
 }
 

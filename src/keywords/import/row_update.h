@@ -1,6 +1,8 @@
 // What an entry does within its row: it stores a value, deletes some, or leaves them as they are.
 #pragma once
 
+#include <string_view>
+
 #include "keywords/import/entry.h"
 #include "keywords/import/site.h"
 
@@ -10,13 +12,14 @@ struct RowUpdate {
   enum class Outcome {
     kStored,
     kDeleted,
-    kPassedOver,  // not applicable, or the value is marked, or its single-use code stands already
+    kPassedOver,  // the entry changes nothing, for the reason given
     kRefused,     // the stored record has no place for it
   };
 
   Outcome outcome;
   KwPos pos;  // of the value that was stored or kept; else where it would have stood
   bool keepsJurisdictions = false;  // the stored value leaves the jurisdiction set as it is
+  std::string_view why = {};        // of an entry passed over; empty when the client is as it asks
 };
 
 RowUpdate UpdateRow(const Entry& entry, const Site& site);

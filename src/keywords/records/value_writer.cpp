@@ -16,11 +16,6 @@ namespace {
 constexpr int kGifiScheduleKw = 26903;
 constexpr int kGifiLineKw = 26904;
 
-int GifiScheduleOf(int code) {
-  constexpr int kSchedules[] = {100, 101, 125, 126, 140};
-  return code >= 1 && code <= std::ssize(kSchedules) ? kSchedules[code - 1] : 0;
-}
-
 bool HasMarks(const KwDataItem& item) {
   return item.IsMarked() || item.noteNo != 0 || item.exclMark || item.questionMark;
 }
@@ -127,7 +122,7 @@ void ValueWriter::WriteValues(BodyWriter& body, ValueList values) {
 bool ValueWriter::MustWrite(const KwDataItem& item) {
   if (!HasText(item)) return false;
   if (!IsT2OrT5013()) return true;
-  if (item.KwNo() == kGifiScheduleKw) gifiSchedule_ = GifiScheduleOf(item.Code());
+  if (item.KwNo() == kGifiScheduleKw) gifiSchedule_ = GifiScheduleOfStatement(item.Code());
   return item.KwNo() != kGifiLineKw || HasMarks(item) ||
          !IsGifiTotalLine(item.CompanionNumber(), gifiSchedule_);
 }

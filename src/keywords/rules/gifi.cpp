@@ -45,6 +45,12 @@ std::string FormatGifiAmount(const GifiItem* item) {
   return item->cents < 0 ? "-" + cents : cents;
 }
 
+int GifiScheduleOfStatement(int code) {
+  constexpr int kSchedules[] = {kBalanceSheet, kOpeningBalanceSheet, kFirstIncomeStatement, 126,
+                                kIncomeSummary};
+  return code >= 1 && code <= std::ssize(kSchedules) ? kSchedules[code - 1] : 0;
+}
+
 bool IsGifiTotalLine(int gifiCode, int schedule) {
   if (schedule == kBalanceSheet) return IsBalanceSheetTotal(gifiCode);
   if (schedule == kOpeningBalanceSheet && g_ReturnType != RT_T5013)

@@ -41,6 +41,9 @@ class GifiTable {
 // "3.05", "-.05", ".00", or the item's text; empty for no item.
 std::string FormatGifiAmount(const GifiItem* item);
 
+// The schedule of a statement of keyword 26903, by its code; 0 for a code that names none.
+int GifiScheduleOfStatement(int code);
+
 // The line is a total of that schedule, in the session's return type and tax year. Schedule 0
 // stands for the balance sheet and the income statement together.
 bool IsGifiTotalLine(int gifiCode, int schedule);

@@ -50,13 +50,15 @@ TEST(Gifi, TheStatementsThatAreNeededAreThere) {
 }
 
 TEST(Gifi, LinesKeepTheirSignsAndLimits) {
-  const std::vector<Sent> negative = {{26903, "3"}, {"26904(9282)", "-1"}, {"26904(8089)", "-1"}, {"26904(2599)", "-1"},
-                                      {"26904(8303)", "-1"}, {"26904(9650)", "-1"}, {"26904(8300)", "1"}};
+  // A total line reaches the checks only from a record, where a mark keeps it.
+  const std::vector<Sent> negative = {{26903, "3"}, {"26904(9282)", "-1"}, {"26904(8303)", "-1"}, {"26904(9650)", "-1"},
+                                      {"26904(8300)", "1"}, Stored(At(26904, 1, 5), "-1", "8089"),
+                                      Stored(At(26904, 1, 6), "-1", "2599")};
   const auto at = [](int subRow) { return At(26904, 1, subRow); };
   const std::vector<Sent> dividends = {{26903, "1"}, {"26904(3700)", "1"}, {"26904(3701)", "1"}};
   ExpectFindings(&ChkT2::CheckGifi, {
     {"negative in 2015", 2015, negative,
-     {{1061, kWarning2, at(1)}, {1071, kWarning2, at(2)}, {1072, kWarning2, at(3)}, {1101, kNotice9, at(5)}}},
+     {{1061, kWarning2, at(1)}, {1101, kNotice9, at(3)}, {1071, kWarning2, at(5)}, {1072, kWarning2, at(6)}}},
     {"negative in 2016", 2016, {{26903, "3"}, {"26904(8303)", "-1"}}, {{837, kWarning2, at(1)}}},
     {"allowances", 2024,
      {{26903, "1"}, {"26904(1061)", "5.01"}, {"26904(1060)", "5"}, {"26904(1062)", "-9"}, {"26904(1063)", "-8"},
@@ -70,7 +72,7 @@ TEST(Gifi, LinesKeepTheirSignsAndLimits) {
     {"in the opening balance sheet", 2021, {{26903, "2"}, {"26904(3700)", "1"}}, {}},
   });
   ExpectFindings(&ChkT5013::CheckGifi, {
-    {"negative", 2024, negative, {{1061, kWarning2, at(1)}, {1072, kWarning2, at(3)}, {1101, kNotice9, at(5)}}},
+    {"negative", 2024, negative, {{1061, kWarning2, at(1)}, {1101, kNotice9, at(3)}, {1072, kWarning2, at(6)}}},
     {"lines 3700 and 3701", 2024, dividends, {}},
   });
 }

@@ -9,7 +9,7 @@ namespace {
 // clang-format off
 TEST(T1Rows, Keyword12686HasOneRow) {
   ExpectFindings(&ChkT1::CheckKw12686, {
-    {"two columns", 2024, {{12686, "1"}, {"12686:1", "2"}}, {}},
+    {"two columns", 2024, {{12686, "1"}, Stored(At(12686, 1, 1, 1), "2")}, {}},
     {"two rows", 2024, {{12686, "1"}, New(12686, "2")}, {{752, kWarning2, At(12686, 2)}}},
   });
 }

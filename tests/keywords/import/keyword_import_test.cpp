@@ -147,8 +147,10 @@ TEST_F(KeywordImportTest, UngroupedKeywords) {
       {"applies once the province says so", "QUEBEC=a, PROV=2; QUEBEC=b", "PROV1=2 QUEBEC1=b"},
       {"or a further one", "+WORKS=1, +WORKS=1, +WORKS=2, QUEBEC=a",
        "WORKS1=1 WORKS2=1 WORKS3=2 QUEBEC1=a"},
-      {"until that is replaced", "+WORKS=2, +WORKS=1, WORKS=1, QUEBEC=a", "WORKS1=1 WORKS2=1"},
-      {"does not apply", "PROV=2, PROV=1, QUEBEC=a", "PROV1=1"},
+      {"until that is replaced", "+WORKS=2, +WORKS=1, WORKS=1, QUEBEC=a", "WORKS1=1 WORKS2=1",
+       "Passed over KW QUEBEC: it does not apply to this client"},
+      {"does not apply", "PROV=2, PROV=1, QUEBEC=a", "PROV1=1",
+       "Passed over KW QUEBEC: it does not apply to this client"},
   });
 }
 
@@ -195,10 +197,12 @@ TEST_F(KeywordImportTest, SubRowsAndColumns) {
       {"by code", "BOX(1)=5, BOX(2)=6; BOX(2)=7", "BOX1=5|1 BOX1.2=7|2"},
       {"inserted", "BOX=5 1, +BOX=6 1", "BOX1=5|1 BOX1.2=6|1"},
       {"a single-use code", "SLIP=1, BOX(7)=5, +BOX(7)=6, SLIP=2, BOX(7)=8",
-       "SLIP1=1 SLIP2=2 BOX1=5|7 BOX2=8|7"},
+       "SLIP1=1 SLIP2=2 BOX1=5|7 BOX2=8|7",
+       "Passed over KW BOX(7): its code is used once and stands already"},
       {"which can be deleted", "BOX(7)=5, BOX(1)=6; BOX(7)=", "BOX1.2=6|1"},
       {"an inserted unique code", "TAG=1, +TAG=2, +TAG=1", "TAG1=1 TAG1.2=2"},
-      {"a column of a jurisdiction", "PROV=3, AMT=9, AMT:3=4, AMT:2=5", "PROV1=3 AMT1=9 AMT1:3=4"},
+      {"a column of a jurisdiction", "PROV=3, AMT=9, AMT:3=4, AMT:2=5", "PROV1=3 AMT1=9 AMT1:3=4",
+       "Passed over KW AMT:2: its column is outside the return's jurisdictions"},
       {"of the value before it", "PROV=3, BOX=1 1, +BOX=2 1, BOX:3=4",
        "PROV1=3 BOX1=1|1 BOX1.2=2|1 BOX1.2:3=4"},
       {"of the slip before it", "PROV=3, +PAY=1, +PAY=2, TAX=1, PAY:3=4",
@@ -249,8 +253,11 @@ TEST_F(KeywordImportTest, Qualifiers) {
 
 TEST_F(KeywordImportTest, MarkedValuesAreKept) {
   Expect({
-      {"from updates and deletions", "ONE=*a; ONE=b, ONE=", "ONE1=a"},
-      {"and their row is still found", "PAY=*1, PAY=2; PAY=3, TAX=4", "PAY1=1 PAY2=2 TAX1=4"},
+      {"from updates and deletions", "ONE=*a; ONE=b, ONE=", "ONE1=a",
+       "Passed over KW ONE: the value there is marked; Passed over KW ONE: the value there is "
+       "marked"},
+      {"and their row is still found", "PAY=*1, PAY=2; PAY=3, TAX=4", "PAY1=1 PAY2=2 TAX1=4",
+       "Passed over KW PAY: the value there is marked"},
   });
   KwTableClear();
   Send("ONE=*a");

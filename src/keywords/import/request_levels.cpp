@@ -1,0 +1,48 @@
+#include "keywords/import/request_levels.h"
+
+#include "keywords/import/notices.h"
+#include "platform/os/numbers.h"
+#include "sdk/session/responses.h"
+
+namespace kvw1z {
+namespace {
+
+// Each of these levels may be left out.
+constexpr const char* kLevels[] = {"FAMILIES", "FAMILY", "CLIENT"};
+
+void ReportPassedOverElement(FM_XMLNode& response, const FM_XMLNode& element, int number,
+                             std::string_view why) {
+  std::string named = Format("Passed over %s %d", element.GetXmlTag().c_str(), number);
+  if (element.HasAttrib("ID")) named += ", ID " + Quoted(element.GetAttrib("ID"));
+  ReportXmlError(response, named.append(": ").append(why));
+}
+
+void ReportFurtherOf(FM_XMLNode& response, const FM_XMLNode& parent, const char* tag,
+                     std::string_view why) {
+  int number = 0;
+  for (const FM_XMLNode& child : parent.Children())
+    if (child.GetXmlTag() == tag && ++number > 1)
+      ReportPassedOverElement(response, child, number, why);
+}
+
+}  // namespace
+
+const FM_XMLNode& DescendToClient(const FM_XMLNode& request) {
+  const FM_XMLNode* element = &request;
+  for (const char* tag : kLevels)
+    if (const FM_XMLNode* child = element->FindChild(tag)) element = child;
+  return *element;
+}
+
+void ReportFurtherElements(FM_XMLNode& response, const FM_XMLNode& request) {
+  const FM_XMLNode* element = &request;
+  for (const char* tag : kLevels) {
+    ReportFurtherOf(response, *element, tag, "an update takes one client");
+    if (const FM_XMLNode* first = element->FindChild(tag)) element = first;
+  }
+  if (element->GetXmlTag() != "CLIENT") return;
+  for (const char* tag : {"KEYWORDS", "ATTACHMENTS"})
+    ReportFurtherOf(response, *element, tag, "only the first is taken");
+}
+
+}  // namespace kvw1z
