@@ -11,7 +11,7 @@ namespace kvw1z::host {
 namespace {
 
 using testing::AllOf;
-using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
@@ -117,16 +117,28 @@ TEST_F(CorporationChecks, AMissing27353CallsForANotice) {
   EXPECT_THAT(DiagnosticsOf(client_), IsEmpty());
 }
 
-// An account number is an error to leave out, except in a row of code 11.
+// The rows of Quebec and of code 11 call for an account number.
 TEST_F(CorporationChecks, ARowThatCallsForAnAccountNumberHasOne) {
   Store(client_, Kw("JURISDICTION(2)/JURISDICTION-NUMBER", "") + Kw("JURISDICTION", "11") +
                      Kw("20130", "1"));
-  EXPECT_THAT(MessagesIn('A', client_), ElementsAre(851)) << "in the row of code 11";
-  EXPECT_THAT(MessagesIn('B', client_), ElementsAre(851)) << "in the row of Quebec";
-  EXPECT_THAT(DiagnosticsOf(client_), Contains(Field(&Diagnostic::keyword, "JURISDICTION-NUMBER")));
+  EXPECT_THAT(MessagesIn('A', client_), ElementsAre(856, 856));
+  EXPECT_THAT(MessagesIn('B', client_), IsEmpty());
+  EXPECT_THAT(DiagnosticsOf(client_), Each(Field(&Diagnostic::keyword, "JURISDICTION-NUMBER")));
   Store(client_, Kw("JURISDICTION(2)/JURISDICTION-NUMBER", "1234567892 IC 0001") +
                      Kw("JURISDICTION(11)/JURISDICTION-NUMBER", "11"));
   EXPECT_THAT(DiagnosticsOf(client_), IsEmpty());
+}
+
+// A number is kept in a row that does not call for one, and in the federal row of an early year,
+// which may hold it in place of a business number.
+TEST(CorporationNumbers, AreKeptInEveryRow) {
+  const TestSession session(RT_T2, 1999);
+  const Client client = File(Corporation(), 1999);
+  Store(client, Kw("JURISDICTION(1)/BUSINESS-NUMBER", ""));
+  Store(client, Kw("JURISDICTION(1)/JURISDICTION-NUMBER", "123456789") +
+                    Kw("JURISDICTION(5)/JURISDICTION-NUMBER", "5-1234"));
+  EXPECT_THAT(TextsOf(client, "JURISDICTION-NUMBER"),
+              ElementsAre("123456789", "1234567892 IC 0001", "5-1234"));
 }
 
 TEST_F(CorporationChecks, AnIdentifierIsSavedAsTheChecksRewroteIt) {

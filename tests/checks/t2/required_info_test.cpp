@@ -15,22 +15,15 @@ TEST(T2RequiredInfo, JurisdictionsAndBasics) {
     {"code 1 alone", 2013, {{20120, "1"}, {20170, "1"}, {20500, "1"}}, {{1017, kWarning2, At(20120)}}},
   });
   ExpectFindings(&ChkT2::CheckRequiredInfo, EachWith(kBasics, {
-    {"numbers are left to their level", 2024, {New(20120, "2"), New(20120, "9"), New(20120, "11")}, {}},
-    {"20507 is asked for in row 1", 2014, {New(20120, "1")}, {{851, kNotice7, At(20507)}}},
-    {"not after an earlier year", 2014, {New(20120, "1"), {21805, "2"}}, {}},
-    {"nor in a reduced return", 2014, {New(20120, "1"), {27424, "1"}}, {}},
-  }));
-}
-
-// Where the dictionary leaves 20020 without a level, this rule asks for the numbers itself.
-TEST(T2RequiredInfo, JurisdictionNumbersWithoutALevel) {
-  ExpectFindingsOf<ChkT2>(&ChkT2::CheckRequiredInfo, EachWith(kBasics, {
     {"numbers", 2024, {New(20120, "2"), New(20120, "9"), {20020, "1"}, New(20120, "13"), New(20120, "14")},
      {{856, kWarning2, At(20020, 2)}, {856, kWarning2, At(20020, 4)}}},
     {"code 1 in 1999", 1999, {New(20120, "1")}, {{856, kWarning2, At(20020, 2)}}},
     {"with a business number", 1999, {New(20120, "1"), {20030, "NR"}}, {}},
     {"code 1 in 2000", 2000, {New(20120, "1")}, {}},
-  }), "group repeating\n 20120 code\n 20030\n 20020\nend\n20170 code\n20500 code\n");
+    {"20507 is asked for in row 1", 2014, {New(20120, "1")}, {{851, kNotice7, At(20507)}}},
+    {"not after an earlier year", 2014, {New(20120, "1"), {21805, "2"}}, {}},
+    {"nor in a reduced return", 2014, {New(20120, "1"), {27424, "1"}}, {}},
+  }));
 }
 
 TEST(T2RequiredInfo, AnswersCallForOthers) {

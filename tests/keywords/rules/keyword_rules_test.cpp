@@ -103,11 +103,10 @@ TEST(KeywordRules, NoKeywordHasTwo) {
   for (const int kwNo : kwNos) EXPECT_EQ(kwNos.count(kwNo), 1) << kwNo;
 }
 
-// The number means something else on this return, or its rule is another return's, and the rule
-// would shut the keyword out.
+// The number means something else on this return, where its rule would shut the keyword out.
 bool IsExempt(ReturnType type, int kwNo) {
   if (type == RT_T2) return IsOneOf(kwNo, {27334, 27335, 27346, 29005, 29006, 29012});
-  return (type == RT_T1 && kwNo == 12716) || (type == RT_T5013 && IsOneOf(kwNo, {20020, 27008}));
+  return (type == RT_T1 && kwNo == 12716) || (type == RT_T5013 && kwNo == 27008);
 }
 
 TEST(KeywordRules, TheShippedDictionariesLetEveryRuleRun) {

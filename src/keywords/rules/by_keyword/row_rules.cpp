@@ -14,12 +14,6 @@ bool Applies14261(const Here& at) {
   return IsOneOf(at.row.Code(at.row.Has(15661) ? 15661 : 14260), {4, 20, 22, 33, 36, 44});
 }
 
-// Before 2000, a federal row without a business number had an account number in its place.
-bool Applies20020(const Here& at) {
-  return at.row.Code(kw::Jurisdiction) != 1 ||
-         (g_TaxYear < 2000 && !at.row.Has(kw::BusinessNumber));
-}
-
 bool Applies20531(const Here& at) {
   return IsOneOf(at.row.Code(20530), {1, 8}) || at.row.Code(27036) == 1;
 }
@@ -97,7 +91,6 @@ constexpr KeywordRule kRules[] = {
     {{16472, 16473}, [](const Here& at) { return at.row.Code(16437) == 16; }},
     {{16817}, [](const Here& at) { return HasCodeBeside(at.pos, 16816, 2); }},
 
-    {{20020}, Applies20020},
     {{20531, 20532, 20550, 20580}, Applies20531},
     {{20551, 20570}, [](const Here& at) { return at.row.Code(20560) == 1 && Applies20531(at); }},
     {{20950, 20960, 27159}, [](const Here& at) { return at.underController || at.row.Has(20900); }},
