@@ -86,11 +86,11 @@ KwRdrAddition KwRdrBucketTbl::AddRecUndoably(int number, Rec rec, Merge merge) {
   if (!kBucketNumbers.Contains(number)) return {{number, 0}};
   const bool madeBucket = !numbered_[number];
   auto [index, replaced] = Add(Made(number).recs, std::move(rec), merge);
-  return {{number, index}, madeBucket, std::move(replaced)};
+  return {{number, index}, madeBucket, std::move(replaced), saved_ != nullptr};
 }
 
 void KwRdrBucketTbl::TakeBack(const KwRdrAddition& addition) {
-  if (!kBucketNumbers.Contains(addition.ref.number)) return;
+  if (addition.checkpointed || !kBucketNumbers.Contains(addition.ref.number)) return;
   Slot& slot = numbered_[addition.ref.number];
   if (!slot || addition.madeBucket) {
     slot.reset();

@@ -42,6 +42,7 @@ struct KwRdrAddition {
   KwRdrBucketRef ref;
   bool madeBucket = false;
   std::optional<Rec> replaced;  // by a merge
+  bool checkpointed = false;    // the table's checkpoint was taken before it, and undoes it
 };
 
 class KwRdrBucketTbl {
@@ -83,8 +84,9 @@ class KwRdrBucketTbl {
   // not fit the body.
   Recs FlushAll(BodyRec place);
 
-  // Until Release, the table can be put back as it is now. It is copied at the first change, and
-  // AddRecUndoably changes nothing in this sense: its own TakeBack undoes it.
+  // Until Release, the table can be put back as it is now. It is copied at the first change other
+  // than AddRecUndoably: an addition made before that copy is undone by its own TakeBack after
+  // the Rollback, one made after it by the Rollback alone.
   void Checkpoint();
   void Rollback();
   void Release();

@@ -127,15 +127,18 @@ TEST(KwRdr, AnEditThatDoesNotFitIsUndoneWholeAndTheRestIsConverted) {
   }
 }
 
-TEST(KwRdr, AnUndoneEditGivesBackTheBucketThatItPlaced) {
-  const auto placeAndGrow = [](KwRdr& r) {
-    r.Buckets().PlaceNumbered(1, r.Current());
-    r.Current().InsertBehind({{2, std::string(50, 'b')}});
-  };
-  TableReader reader({{1, "a"}, {3, "b"}}, {{3, {}, placeAndGrow}}, 20);
-  reader.preScanRules = {{1, {}, CutToBucket(1)}};
-  EXPECT_EQ(ReadAll(reader), (Recs{{3, "b"}, {1, "a"}}));
-  EXPECT_EQ(reader.UnconvertedKws(), std::vector{3});
+// Bucket 1 holds 1 "a" from the first pass; the edit of 3 then does not fit.
+TEST(KwRdr, AnUndoneEditGivesBackTheBucketsAsTheyWere) {
+  const Action placeNumbered = [](KwRdr& r) { r.Buckets().PlaceNumbered(1, r.Current()); };
+  const Action create = [](KwRdr& r) { r.Buckets().Create(1); };
+  for (const Action& change : {placeNumbered, create, Do({placeNumbered, MoveToBucket(1)}),
+                               Do({create, MoveToBucket(1)}), Do({MoveToBucket(1), create})}) {
+    TableReader reader({{1, "a"}, {3, "b"}},
+                       {{3, {}, Do({change, InsertBehind({{2, std::string(50, 'b')}})})}}, 20);
+    reader.preScanRules = {{1, {}, CutToBucket(1)}};
+    EXPECT_EQ(ReadAll(reader), (Recs{{3, "b"}, {1, "a"}}));
+    EXPECT_EQ(reader.UnconvertedKws(), std::vector{3});
+  }
 }
 
 TEST(KwRdr, ABucketThatDoesNotFitBehindTheBodyIsNamed) {
