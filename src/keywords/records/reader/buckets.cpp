@@ -67,6 +67,7 @@ KwRdrBucket& KwRdrBucketTbl::Get(int number) {
 }
 
 KwRdrBucket& KwRdrBucketTbl::Made(int number) {
+  if (std::ranges::count(refused_, number) != 0) metRefusal_ = true;
   Slot& slot = numbered_[number];
   if (!slot)
     slot = {
@@ -163,14 +164,16 @@ void KwRdrBucketTbl::PlaceAllByTag(int number, int tag, BodyRec place) {
 
 // A spilled bucket holds records as much as the numbered one does: a row that the next row of its
 // kind displaced is still a row.
-Recs KwRdrBucketTbl::FlushAll(BodyRec place) {
+std::vector<int> KwRdrBucketTbl::FlushAll(BodyRec place) {
   Touch();
-  Recs unplaced;
+  std::vector<int> unplaced;
   for (auto& [number, numbered] : numbered_) {
     std::vector<Slot*> slots = SlotsOf(number);
     std::ranges::sort(slots, std::greater(), [](const Slot* slot) { return (*slot)->serial; });
+    bool placed = true;
     for (Slot* slot : slots)
-      if (!(*slot)->keep && !Place(slot, place)) unplaced += (*slot)->recs;
+      if (!(*slot)->keep) placed = Place(slot, place) && placed;
+    if (!placed) unplaced.push_back(number);
     numbered.reset();
   }
   return unplaced;

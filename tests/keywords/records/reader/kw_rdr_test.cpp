@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <numeric>
 #include <random>
 
@@ -141,10 +142,34 @@ TEST(KwRdr, AnUndoneEditGivesBackTheBucketsAsTheyWere) {
   }
 }
 
-TEST(KwRdr, ABucketThatDoesNotFitBehindTheBodyIsNamed) {
-  TableReader reader({{1, "abc"}}, {{1, {}, Do({Renumber(2), MoveToBucket(1)})}}, 12);
-  ReadAll(reader);
-  EXPECT_EQ(reader.UnconvertedKws(), std::vector{2});
+// 1 "abc" has 6 bytes of the 11 there is room for. What went into the bucket, in either pass,
+// leaves its room to the bucket; the 8 bytes of 5 "extra" take more than there is. The next reader
+// refuses the bucket, and reads the record as it was stored.
+TEST(KwRdr, ABucketTakesTheRoomOfWhatWentIntoItAndIsRefusedWhenItNeedsMore) {
+  const Action extra = [](KwRdr& r) { r.Buckets().AddRec(1, {5, "extra"}); };
+  for (const bool inPreScan : {false, true}) {
+    const Action move = Do({Renumber(2), inPreScan ? CutToBucket(1) : MoveToBucket(1)});
+    const auto make = [&](const Action& rule) {
+      const TableReader::Rules rules = {{1, {}, rule}};
+      auto reader = std::make_unique<TableReader>(Recs{{1, "abc"}},
+                                                  inPreScan ? TableReader::Rules{} : rules, 12);
+      if (inPreScan) reader->preScanRules = rules;
+      return reader;
+    };
+    const auto fits = make(move);
+    EXPECT_EQ(ReadAll(*fits), (Recs{{2, "abc"}}));
+    EXPECT_TRUE(fits->UnplacedBuckets().empty());
+
+    const auto first = make(Do({move, extra}));
+    EXPECT_EQ(ReadAll(*first), Recs());
+    EXPECT_EQ(first->UnplacedBuckets(), std::vector{1});
+
+    const auto next = make(Do({move, extra}));
+    next->Buckets().Refuse(1);
+    EXPECT_EQ(ReadAll(*next), (Recs{{1, "abc"}}));
+    EXPECT_EQ(next->UnconvertedKws(), std::vector{1});
+    EXPECT_TRUE(next->UnplacedBuckets().empty());
+  }
 }
 
 TEST(KwRdr, RulesThatFeedThemselvesStopAtTheRoomOfTheBody) {
