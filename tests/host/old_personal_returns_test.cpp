@@ -83,6 +83,21 @@ TEST_F(OldPersonalReturn, LoadsAsItWasStoredWhatDoesNotFitTheBodyAndConvertsTheR
   EXPECT_EQ(logged.find("keyword 14200"), logged.rfind("keyword 14200"));
 }
 
+// 13101 goes into a bucket that opens a row of 13404, 14 bytes in all, where the body has 14 bytes
+// of room left, which it must not fill: with the 4 bytes that 13101 leaves, the row fits.
+TEST_F(OldPersonalReturn, KeepsARowThatTakesTheRoomOfTheRecordsThatWentIntoIt) {
+  Recs recs;
+  for (int row = 1; BodyOf(recs).size() < kYearBodyCapacity - 450; ++row)
+    recs.push_back({13187, std::to_string(row) + std::string(200, 'x')});
+  recs.back().text.append(kYearBodyCapacity - 14 - 4 - BodyOf(recs).size(), 'y');
+  recs.push_back({13101, "8"});
+  ASSERT_EQ(BodyOf(recs).size(), kYearBodyCapacity - 14);
+
+  Convert(1000, recs);
+  EXPECT_THAT(ValuesOf(client_, "13405"), ElementsAre(Value{13405, "8", 1, 1, "3"}));
+  EXPECT_EQ(TextsOf(client_, "13187").size(), recs.size() - 1);
+}
+
 TEST_F(OldPersonalReturn, DoesNotDependOnTheClientBefore) {
   Convert(1000, {{12339, "2001"}, {12072, "5"}});
   client_ = CreateClient();

@@ -33,6 +33,7 @@ void ExpectConversion(const ConversionCase& c) {
   g_ProgramVersion = sessionVersion;
 
   EXPECT_TRUE(reader->UnconvertedKws().empty());
+  EXPECT_TRUE(reader->UnplacedBuckets().empty());
   EXPECT_EQ(out, c.out.recs.value_or(c.in));
   ExpectKnownKeywords(c.in, out);
 }
@@ -58,7 +59,8 @@ void ExpectAnyBodyReadsToItsEnd(ReturnType returnType, std::span<const int> keyw
       rec = {keywords[random() % keywords.size()], texts[random() % texts.size()]};
     const auto reader = CreateKwRdr(round % 2 == 0 ? 1000 : 1000 + round, BodyOf(recs), 32000);
     ReadAll(*reader);
-    ASSERT_TRUE(reader->UnconvertedKws().empty()) << testing::PrintToString(recs);
+    ASSERT_TRUE(reader->UnconvertedKws().empty() && reader->UnplacedBuckets().empty())
+        << testing::PrintToString(recs);
   }
 }
 

@@ -109,6 +109,7 @@ std::string_view BodyLoader::CompanionOf(const ValueText& text, const KwPos& pos
 
 // The client loads with those records as they were stored, and the next save stores them so.
 void LogUnconverted(const std::vector<int>& kws) {
+  if (kws.empty()) return;
   std::string list;
   for (const int kw : kws) list.append(list.empty() ? "" : ", ").append(std::to_string(kw));
   WriteEventLog(
@@ -117,20 +118,51 @@ void LogUnconverted(const std::vector<int>& kws) {
              g_ClientCtx.memberId, list.c_str()));
 }
 
+struct Reading {
+  std::unique_ptr<KwRdr> reader;
+  Recs recs;
+};
+
+Reading Read(int recVersion, std::string_view body, size_t capacity, const std::vector<int>* codes,
+             const std::vector<int>& refused) {
+  Reading reading{CreateKwRdr(recVersion, body, capacity), {}};
+  for (const int number : refused) reading.reader->Buckets().Refuse(number);
+  if (codes) reading.reader->SetCodeList(*codes);
+  reading.reader->PreScan();
+  while (const std::optional<KwRecord> record = reading.reader->NextRec())
+    reading.recs.push_back({record->kwNo, std::string(record->text)});
+  return reading;
+}
+
+// The records that went into a bucket that did not fit behind the body are read again, as they
+// were stored. A refused bucket is never made, so each reading refuses one more, of 80 at most.
+Reading ReadConverted(int recVersion, std::string_view body, size_t capacity,
+                      const std::vector<int>* codes) {
+  std::vector<int> refused;
+  Reading reading = Read(recVersion, body, capacity, codes, refused);
+  while (!reading.reader->UnplacedBuckets().empty()) {
+    const size_t before = refused.size();
+    for (const int number : reading.reader->UnplacedBuckets())
+      if (std::ranges::count(refused, number) == 0) refused.push_back(number);
+    if (refused.size() == before) break;
+    reading = Read(recVersion, body, capacity, codes, refused);
+  }
+  return reading;
+}
+
 }  // namespace
 
 bool ReadKwRecBuffer(int recVersion, std::string_view body, size_t capacity,
                      std::vector<int>* codeList) {
   if (body.empty()) return true;
-  const std::unique_ptr<KwRdr> reader = CreateKwRdr(recVersion, body, capacity);
   const bool passesCodes = codeList != nullptr && g_ReturnType != RT_T1;
-  if (passesCodes) reader->SetCodeList(*codeList);
-  reader->PreScan();
+  const Reading reading =
+      ReadConverted(recVersion, body, capacity, passesCodes ? codeList : nullptr);
 
   BodyLoader loader(recVersion);
-  while (const std::optional<KwRecord> record = reader->NextRec()) loader.Load(*record);
-  if (passesCodes) *codeList = reader->GetCodeList();
-  if (!reader->UnconvertedKws().empty()) LogUnconverted(reader->UnconvertedKws());
+  for (const Rec& rec : reading.recs) loader.Load({rec.kw, rec.text});
+  if (passesCodes) *codeList = reading.reader->GetCodeList();
+  LogUnconverted(reading.reader->UnconvertedKws());
   return !loader.LostInstance();
 }
 

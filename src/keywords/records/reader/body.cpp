@@ -51,6 +51,13 @@ bool KwRdrBody::EndEdit() {
   return !std::exchange(unfit_, false);
 }
 
+size_t KwRdrBody::DeletedBytes() {
+  size_t bytes = 0;
+  for (BodyRec rec = First(); !rec.AtEnd(); rec = rec.Next())
+    if (rec.Kw() == kCtlDeleted) bytes += rec.Size();
+  return bytes;
+}
+
 bool KwRdrBody::ReplaceBytes(size_t offset, size_t length, std::string_view bytes) {
   offset = std::min(offset, bytes_.size());
   length = std::min(length, bytes_.size() - offset);

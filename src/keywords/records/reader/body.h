@@ -45,8 +45,15 @@ class KwRdrBody {
   BodyRec End();
 
   void BeginEdit();
-  // False when the edit did not fit, and the body is as it was before it.
+  // The edit makes no further change, and is undone at its end.
+  void AbandonEdit() { unfit_ = editing_; }
+  // False when the edit did not fit, or was abandoned, and the body is as it was before it.
   bool EndEdit();
+
+  // Of the records deleted in place, which no save stores.
+  size_t DeletedBytes();
+  // The room of records that are not read again goes to what is put behind them.
+  void Reclaim(size_t bytes) { capacity_ += bytes; }
 
  private:
   friend class BodyRec;
@@ -85,6 +92,8 @@ class BodyRec {
   KwRecord View() const { return KwRecordBody(body_->bytes_).At(offset_); }
   std::string Text() const { return std::string(View().text); }
   Rec Copy() const { return {Kw(), Text()}; }
+  // In bytes, with the number and the end of the text.
+  size_t Size() const { return Next().offset_ - offset_; }
 
   // The number that the text begins with.
   int Value() const;

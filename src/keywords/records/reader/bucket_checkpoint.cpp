@@ -8,6 +8,7 @@ namespace kvw1z {
 
 void KwRdrBucketTbl::Checkpoint() {
   checkpoint_ = true;
+  metRefusal_ = false;
   saved_.reset();
 }
 

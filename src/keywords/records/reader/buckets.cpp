@@ -67,6 +67,7 @@ KwRdrBucket& KwRdrBucketTbl::Get(int number) {
 }
 
 KwRdrBucket& KwRdrBucketTbl::Made(int number) {
+  if (std::ranges::count(refused_, number) != 0) metRefusal_ = true;
   Slot& slot = numbered_[number];
   if (!slot)
     slot = {
@@ -86,11 +87,11 @@ KwRdrAddition KwRdrBucketTbl::AddRecUndoably(int number, Rec rec, Merge merge) {
   if (!kBucketNumbers.Contains(number)) return {{number, 0}};
   const bool madeBucket = !numbered_[number];
   auto [index, replaced] = Add(Made(number).recs, std::move(rec), merge);
-  return {{number, index}, madeBucket, std::move(replaced)};
+  return {{number, index}, madeBucket, std::move(replaced), saved_ != nullptr};
 }
 
 void KwRdrBucketTbl::TakeBack(const KwRdrAddition& addition) {
-  if (!kBucketNumbers.Contains(addition.ref.number)) return;
+  if (addition.checkpointed || !kBucketNumbers.Contains(addition.ref.number)) return;
   Slot& slot = numbered_[addition.ref.number];
   if (!slot || addition.madeBucket) {
     slot.reset();
@@ -163,14 +164,16 @@ void KwRdrBucketTbl::PlaceAllByTag(int number, int tag, BodyRec place) {
 
 // A spilled bucket holds records as much as the numbered one does: a row that the next row of its
 // kind displaced is still a row.
-Recs KwRdrBucketTbl::FlushAll(BodyRec place) {
+std::vector<int> KwRdrBucketTbl::FlushAll(BodyRec place) {
   Touch();
-  Recs unplaced;
+  std::vector<int> unplaced;
   for (auto& [number, numbered] : numbered_) {
     std::vector<Slot*> slots = SlotsOf(number);
     std::ranges::sort(slots, std::greater(), [](const Slot* slot) { return (*slot)->serial; });
+    bool placed = true;
     for (Slot* slot : slots)
-      if (!(*slot)->keep && !Place(slot, place)) unplaced += (*slot)->recs;
+      if (!(*slot)->keep) placed = Place(slot, place) && placed;
+    if (!placed) unplaced.push_back(number);
     numbered.reset();
   }
   return unplaced;

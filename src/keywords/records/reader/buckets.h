@@ -42,6 +42,7 @@ struct KwRdrAddition {
   KwRdrBucketRef ref;
   bool madeBucket = false;
   std::optional<Rec> replaced;  // by a merge
+  bool checkpointed = false;    // the table's checkpoint was taken before it, and undoes it
 };
 
 class KwRdrBucketTbl {
@@ -79,12 +80,17 @@ class KwRdrBucketTbl {
   // Each bucket goes in front of the one that was placed before it.
   void PlaceAllByTag(int number, int tag, BodyRec place);
   // Every bucket but those that keep, of which the highest number comes to stand first. Buckets
-  // of one number stand in the order in which they were made. Gives the records of those that do
+  // of one number stand in the order in which they were made. Gives the numbers of those that do
   // not fit the body.
-  Recs FlushAll(BodyRec place);
+  std::vector<int> FlushAll(BodyRec place);
 
-  // Until Release, the table can be put back as it is now. It is copied at the first change, and
-  // AddRecUndoably changes nothing in this sense: its own TakeBack undoes it.
+  // A bucket of that number is not to be made: the rules that ask for one have met a refusal.
+  void Refuse(int number) { refused_.push_back(number); }
+  bool MetRefusal() { return std::exchange(metRefusal_, false); }
+
+  // Until Release, the table can be put back as it is now. It is copied at the first change other
+  // than AddRecUndoably: an addition made before that copy is undone by its own TakeBack after
+  // the Rollback, one made after it by the Rollback alone.
   void Checkpoint();
   void Rollback();
   void Release();
@@ -110,6 +116,8 @@ class KwRdrBucketTbl {
   std::vector<Slot> spilled_;
   bool checkpoint_ = false;
   std::unique_ptr<State> saved_;
+  std::vector<int> refused_;
+  bool metRefusal_ = false;
 };
 
 }  // namespace kvw1z

@@ -52,6 +52,7 @@ bool KwRdr::Edit(const std::function<void()>& rules) {
   body_.BeginEdit();
   buckets_.Checkpoint();
   rules();
+  if (buckets_.MetRefusal()) body_.AbandonEdit();
   const bool kept = body_.EndEdit();
   kept ? buckets_.Release() : Undo(*edit_);
   edit_.reset();
@@ -118,10 +119,12 @@ bool KwRdr::HasMore() {
   return !cursor_.AtEnd();
 }
 
+// What went into the buckets, and what was deleted, no longer takes room in the body: a save
+// stores the records only once, and deleted ones not at all.
 void KwRdr::Flush() {
   flushed_ = true;
-  for (const Rec& rec : buckets_.FlushAll(cursor_))
-    if (!IsControlNumber(rec.kw)) NoteUnconverted(rec.kw);
+  body_.Reclaim(body_.DeletedBytes() + movedBytes_);
+  unplaced_ = buckets_.FlushAll(cursor_);
 }
 
 bool KwRdr::FilterRec() {
@@ -138,6 +141,7 @@ bool KwRdr::FilterRec() {
 bool KwRdr::FilterKeyword() {
   if (groupFlags_.dropped) return false;
   Edit([this] { IsCurrent(cursor_.Kw()) ? ConvertRec() : ConvertOtherRec(); });
+  if (recFlags_.movedTo && cursor_.Kw() != kCtlDeleted) movedBytes_ += cursor_.Size();
   return !recFlags_.dropped && !recFlags_.movedTo;
 }
 
@@ -145,6 +149,7 @@ bool KwRdr::FilterColumn() {
   if (groupFlags_.dropped || recFlags_.columnsDropped) return false;
   if (!recFlags_.movedTo) return !IsObsoleteT1Column();
   buckets_.AddRecBehind(*recFlags_.movedTo, cursor_.Copy());
+  movedBytes_ += cursor_.Size();
   return false;
 }
 
@@ -152,6 +157,7 @@ bool KwRdr::FilterLinkedStart() {
   if (groupFlags_.dropped) return false;
   if (recFlags_.movedTo) {
     buckets_.AddRec(recFlags_.movedTo->number, cursor_.Copy());
+    movedBytes_ += cursor_.Size();
     return false;
   }
   linkFirstKw = cursor_.Next().Kw();

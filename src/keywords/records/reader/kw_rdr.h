@@ -41,9 +41,13 @@ class KwRdr {
   void PreScan();
   // The second pass; nothing at the end. The text lasts until the next call.
   std::optional<KwRecord> NextRec();
-  // The keywords of the records that were read unconverted because their edit did not fit, and
-  // of those that a full body left in their buckets; each once.
+  // The keywords of the records that were read unconverted because their edit did not fit; each
+  // once.
   const std::vector<int>& UnconvertedKws() const { return unconverted_; }
+  // The buckets that did not fit behind the body, whose records were lost: a new reader of the
+  // same body is to refuse them, so that the records that went into them are read as they were
+  // stored.
+  const std::vector<int>& UnplacedBuckets() const { return unplaced_; }
 
   // The return's jurisdiction codes, which go from one body of a member to the next: a reader
   // holds 29 and hands on 19. Codes of 0 and below are not added.
@@ -151,6 +155,8 @@ class KwRdr {
   std::vector<int> codes_;
   std::optional<Before> edit_;
   std::vector<int> unconverted_;
+  std::vector<int> unplaced_;
+  size_t movedBytes_ = 0;  // of the records that the second pass moved into buckets
 };
 
 }  // namespace kvw1z

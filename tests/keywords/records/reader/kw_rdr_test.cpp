@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <numeric>
 #include <random>
 
@@ -127,21 +128,48 @@ TEST(KwRdr, AnEditThatDoesNotFitIsUndoneWholeAndTheRestIsConverted) {
   }
 }
 
-TEST(KwRdr, AnUndoneEditGivesBackTheBucketThatItPlaced) {
-  const auto placeAndGrow = [](KwRdr& r) {
-    r.Buckets().PlaceNumbered(1, r.Current());
-    r.Current().InsertBehind({{2, std::string(50, 'b')}});
-  };
-  TableReader reader({{1, "a"}, {3, "b"}}, {{3, {}, placeAndGrow}}, 20);
-  reader.preScanRules = {{1, {}, CutToBucket(1)}};
-  EXPECT_EQ(ReadAll(reader), (Recs{{3, "b"}, {1, "a"}}));
-  EXPECT_EQ(reader.UnconvertedKws(), std::vector{3});
+// Bucket 1 holds 1 "a" from the first pass; the edit of 3 then does not fit.
+TEST(KwRdr, AnUndoneEditGivesBackTheBucketsAsTheyWere) {
+  const Action placeNumbered = [](KwRdr& r) { r.Buckets().PlaceNumbered(1, r.Current()); };
+  const Action create = [](KwRdr& r) { r.Buckets().Create(1); };
+  for (const Action& change : {placeNumbered, create, Do({placeNumbered, MoveToBucket(1)}),
+                               Do({create, MoveToBucket(1)}), Do({MoveToBucket(1), create})}) {
+    TableReader reader({{1, "a"}, {3, "b"}},
+                       {{3, {}, Do({change, InsertBehind({{2, std::string(50, 'b')}})})}}, 20);
+    reader.preScanRules = {{1, {}, CutToBucket(1)}};
+    EXPECT_EQ(ReadAll(reader), (Recs{{3, "b"}, {1, "a"}}));
+    EXPECT_EQ(reader.UnconvertedKws(), std::vector{3});
+  }
 }
 
-TEST(KwRdr, ABucketThatDoesNotFitBehindTheBodyIsNamed) {
-  TableReader reader({{1, "abc"}}, {{1, {}, Do({Renumber(2), MoveToBucket(1)})}}, 12);
-  ReadAll(reader);
-  EXPECT_EQ(reader.UnconvertedKws(), std::vector{2});
+// 1 "abc" has 6 bytes of the 11 there is room for. What went into the bucket, in either pass,
+// leaves its room to the bucket; the 8 bytes of 5 "extra" take more than there is. The next reader
+// refuses the bucket, and reads the record as it was stored.
+TEST(KwRdr, ABucketTakesTheRoomOfWhatWentIntoItAndIsRefusedWhenItNeedsMore) {
+  const Action extra = [](KwRdr& r) { r.Buckets().AddRec(1, {5, "extra"}); };
+  for (const bool inPreScan : {false, true}) {
+    const Action move = Do({Renumber(2), inPreScan ? CutToBucket(1) : MoveToBucket(1)});
+    const auto make = [&](const Action& rule) {
+      const TableReader::Rules rules = {{1, {}, rule}};
+      auto reader = std::make_unique<TableReader>(Recs{{1, "abc"}},
+                                                  inPreScan ? TableReader::Rules{} : rules, 12);
+      if (inPreScan) reader->preScanRules = rules;
+      return reader;
+    };
+    const auto fits = make(move);
+    EXPECT_EQ(ReadAll(*fits), (Recs{{2, "abc"}}));
+    EXPECT_TRUE(fits->UnplacedBuckets().empty());
+
+    const auto first = make(Do({move, extra}));
+    EXPECT_EQ(ReadAll(*first), Recs());
+    EXPECT_EQ(first->UnplacedBuckets(), std::vector{1});
+
+    const auto next = make(Do({move, extra}));
+    next->Buckets().Refuse(1);
+    EXPECT_EQ(ReadAll(*next), (Recs{{1, "abc"}}));
+    EXPECT_EQ(next->UnconvertedKws(), std::vector{1});
+    EXPECT_TRUE(next->UnplacedBuckets().empty());
+  }
 }
 
 TEST(KwRdr, RulesThatFeedThemselvesStopAtTheRoomOfTheBody) {
