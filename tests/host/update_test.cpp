@@ -95,6 +95,15 @@ TEST_F(UpdateTest, AnEntryThatChangesNothingSaysWhy) {
   EXPECT_THAT(ValuesOf(client_, "12686"), testing::IsEmpty());
 }
 
+// An error names what the host sent on one line, whatever line ends that held.
+TEST_F(UpdateTest, AnErrorTakesOneLine) {
+  EXPECT_EQ(Send(client_,
+                 "<CLIENT><KEYWORDS><KW id='15079&#10;'>1</KW><KW KW='1002&#13;&#10;x'>2</KW>"
+                 "</KEYWORDS></CLIENT>"),
+            Reply({.errors = {"Could not recognize KW 15079  in import",
+                              "Could not recognize KW 1002  x in import"}}));
+}
+
 // A corporation's entry that its other entries make applicable is taken; a GIFI total line is not
 // stored, as it follows from the lines that make it up.
 TEST(CorporationUpdate, PassesOverWhatWouldNotBeStoredWithAWord) {
