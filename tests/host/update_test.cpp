@@ -57,6 +57,13 @@ TEST_F(UpdateTest, PassesOverFurtherClientsWithAWord) {
   EXPECT_EQ(TextOf(client_, "LASTNAME"), "Roy");
   EXPECT_EQ(Send(client_, "<R>" + first + "<CLIENT ID='1'/></R>"),
             Reply({.errors = {"Passed over CLIENT 2, ID \"1\": an update takes one client"}}));
+  // The update goes down into the first FAMILIES and FAMILY, past what stands beside them.
+  EXPECT_EQ(Send(client_, "<R><FAMILIES>" + others + "<FAMILY>" + first + "</FAMILY></FAMILIES>" +
+                              secondFamily + "</R>"),
+            Reply({.errors = {"Passed over FAMILY 1: an update takes one client",
+                              "Passed over CLIENT 1: an update takes one client",
+                              "Passed over CLIENT 2, ID \"2\": an update takes one client"}}));
+  EXPECT_EQ(TextOf(client_, "LASTNAME"), "Roy");
   EXPECT_EQ(Send(client_,
                  "<CLIENT><KEYWORDS><LASTNAME>Roy</LASTNAME></KEYWORDS><ATTACHMENTS/>"
                  "<KEYWORDS><LASTNAME>no</LASTNAME></KEYWORDS><ATTACHMENTS/></CLIENT>"),
