@@ -81,6 +81,28 @@ TEST_F(SentTextTest, AnAmountBesideItsCompanionIsAPlainNumberToo) {
   EXPECT_THAT(Update(client, Kw("23210(107)", "60,000")).errors,
               ElementsAre(NotStored("23210(107)", "\"60,000\" is not a plain number")));
   EXPECT_THAT(ValuesOf(client, "23210"), ElementsAre(Value{23210, "107", 1, 1, "1234"}));
+
+  // So is an amount behind an amount.
+  Store(client, Kw("27096", "Row") + Kw("27107", "100 1 234"));
+  EXPECT_THAT(ValuesOf(client, "27107"), ElementsAre(Value{27107, "100", 1, 1, "1234"}));
+  EXPECT_THAT(Update(client, Kw("27096", "Row") + Kw("27107", "100 1 23")).errors,
+              ElementsAre(NotStored("27107", "\"1 23\" is not a plain number")));
+  EXPECT_THAT(ValuesOf(client, "27107"), ElementsAre(Value{27107, "100", 1, 1, "1234"}));
+}
+
+// A person's amount, and the date that goes with it.
+TEST_F(SentTextTest, ADateBehindItsAmountReadsAsDayMonthAndYear) {
+  const std::string person = Kw("12002", "1") + Kw("PERSON-NAME", "Léa");
+  for (const char* date : {"07032024", "07/03/2024", "07-03-2024"}) {
+    const Client client = CreateClient();
+    Store(client, person + Kw("13623", std::string("500 ") + date));
+    EXPECT_THAT(ValuesOf(client, "13623"), ElementsAre(Value{13623, "500", 1, 1, "07-03-2024"}))
+        << date;
+  }
+  Store(client_, person + Kw("13623", "500 07032024"));
+  EXPECT_THAT(Update(client_, person + Kw("13623", "600 7/3/2024")).errors,
+              ElementsAre(NotStored("13623", "\"7/3/2024\" is not a date")));
+  EXPECT_THAT(ValuesOf(client_, "13623"), ElementsAre(Value{13623, "500", 1, 1, "07-03-2024"}));
 }
 
 TEST_F(SentTextTest, ADateReadsAsDayMonthAndYear) {

@@ -57,6 +57,13 @@ TEST_F(UpdateTest, PassesOverFurtherClientsWithAWord) {
   EXPECT_EQ(TextOf(client_, "LASTNAME"), "Roy");
   EXPECT_EQ(Send(client_, "<R>" + first + "<CLIENT ID='1'/></R>"),
             Reply({.errors = {"Passed over CLIENT 2, ID \"1\": an update takes one client"}}));
+  // The update goes down into the first FAMILIES and FAMILY, past what stands beside them.
+  EXPECT_EQ(Send(client_, "<R><FAMILIES>" + others + "<FAMILY>" + first + "</FAMILY></FAMILIES>" +
+                              secondFamily + "</R>"),
+            Reply({.errors = {"Passed over FAMILY 1: an update takes one client",
+                              "Passed over CLIENT 1: an update takes one client",
+                              "Passed over CLIENT 2, ID \"2\": an update takes one client"}}));
+  EXPECT_EQ(TextOf(client_, "LASTNAME"), "Roy");
   EXPECT_EQ(Send(client_,
                  "<CLIENT><KEYWORDS><LASTNAME>Roy</LASTNAME></KEYWORDS><ATTACHMENTS/>"
                  "<KEYWORDS><LASTNAME>no</LASTNAME></KEYWORDS><ATTACHMENTS/></CLIENT>"),
@@ -93,6 +100,15 @@ TEST_F(UpdateTest, AnEntryThatChangesNothingSaysWhy) {
   EXPECT_EQ(TextOf(client_, "FIRSTNAME"), "Ann");
   EXPECT_THAT(ValuesOf(client_, "8523"), testing::IsEmpty());
   EXPECT_THAT(ValuesOf(client_, "12686"), testing::IsEmpty());
+}
+
+// An error names what the host sent on one line, whatever line ends that held.
+TEST_F(UpdateTest, AnErrorTakesOneLine) {
+  EXPECT_EQ(Send(client_,
+                 "<CLIENT><KEYWORDS><KW id='15079&#10;'>1</KW><KW KW='1002&#13;&#10;x'>2</KW>"
+                 "</KEYWORDS></CLIENT>"),
+            Reply({.errors = {"Could not recognize KW 15079  in import",
+                              "Could not recognize KW 1002  x in import"}}));
 }
 
 // A corporation's entry that its other entries make applicable is taken; a GIFI total line is not

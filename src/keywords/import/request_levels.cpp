@@ -1,5 +1,7 @@
 #include "keywords/import/request_levels.h"
 
+#include <iterator>
+
 #include "keywords/import/notices.h"
 #include "platform/os/numbers.h"
 #include "sdk/session/responses.h"
@@ -17,12 +19,18 @@ void ReportPassedOverElement(FM_XMLNode& response, const FM_XMLNode& element, in
   ReportXmlError(response, named.append(": ").append(why));
 }
 
-void ReportFurtherOf(FM_XMLNode& response, const FM_XMLNode& parent, const char* tag,
-                     std::string_view why) {
+// The children of `parent` of that tag, from the `first` of them on.
+void ReportOf(FM_XMLNode& response, const FM_XMLNode& parent, const char* tag, int first,
+              std::string_view why) {
   int number = 0;
   for (const FM_XMLNode& child : parent.Children())
-    if (child.GetXmlTag() == tag && ++number > 1)
+    if (child.GetXmlTag() == tag && ++number >= first)
       ReportPassedOverElement(response, child, number, why);
+}
+
+void ReportFurtherOf(FM_XMLNode& response, const FM_XMLNode& parent, const char* tag,
+                     std::string_view why) {
+  ReportOf(response, parent, tag, 2, why);
 }
 
 }  // namespace
@@ -35,10 +43,16 @@ const FM_XMLNode& DescendToClient(const FM_XMLNode& request) {
 }
 
 void ReportFurtherElements(FM_XMLNode& response, const FM_XMLNode& request) {
+  constexpr std::string_view kOneClient = "an update takes one client";
   const FM_XMLNode* element = &request;
-  for (const char* tag : kLevels) {
-    ReportFurtherOf(response, *element, tag, "an update takes one client");
-    if (const FM_XMLNode* first = element->FindChild(tag)) element = first;
+  for (size_t level = 0; level < std::size(kLevels); ++level) {
+    const FM_XMLNode* taken = element->FindChild(kLevels[level]);
+    if (taken == nullptr) continue;
+    ReportFurtherOf(response, *element, kLevels[level], kOneClient);
+    // The update goes down into the one taken, and never reaches a lower level beside it.
+    for (size_t lower = level + 1; lower < std::size(kLevels); ++lower)
+      ReportOf(response, *element, kLevels[lower], 1, kOneClient);
+    element = taken;
   }
   if (element->GetXmlTag() != "CLIENT") return;
   for (const char* tag : {"KEYWORDS", "ATTACHMENTS"})

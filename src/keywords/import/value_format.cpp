@@ -154,7 +154,8 @@ Pair PairInText(int kwIndex, std::string_view text) {
           cut};
 }
 
-// A date in the companion takes the stored form of a date value.
+// A date or an amount in the companion takes the stored form of a value of its type, whether it
+// is sent before the value or behind it.
 std::string FormatCompanion(std::string_view text, int kwIndex) {
   switch (GetKeywordDataType(kwIndex)) {
     case kTypeDate: return FormatDate(text);
@@ -173,7 +174,7 @@ ValueTexts WithCompanion(int kwIndex, int code, std::string_view text) {
   if (!KwUsesCodedCompanion(kwIndex) && !pair.code.empty())
     return {pair.code, FormatCompanion(pair.text, kwIndex), pair.cut};
   ValueTexts texts = FormatImportValue(pair.text, kwIndex);
-  texts.companion = pair.code;
+  texts.companion = FormatCompanion(pair.code, kwIndex);
   texts.cut += pair.cut;
   return texts;
 }

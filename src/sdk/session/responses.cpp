@@ -1,6 +1,8 @@
 #include "sdk/session/responses.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "platform/kvwkw/response_header.h"
 #include "platform/os/files.h"
@@ -11,11 +13,19 @@ namespace {
 
 constexpr size_t kMaxErrorLength = 511;
 
+// A host shows each error as one line, also when it names a text that holds line ends.
+std::string OnOneLine(std::string_view message) {
+  std::string line(message);
+  std::ranges::replace_if(
+      line, [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  return line;
+}
+
 }  // namespace
 
 void ReportXmlError(FM_XMLNode& node, std::string_view message) {
   if (node.GetXmlTag().empty() && node.GetData().empty()) node.SetXmlTag("KVPRO_RESPONSE");
-  node.MakeChildEnd("ERRMSG", FirstXmlChars(message, kMaxErrorLength));
+  node.MakeChildEnd("ERRMSG", OnOneLine(FirstXmlChars(message, kMaxErrorLength)));
 }
 
 void AddResponseHeader(FM_XMLNode& root) { AddResponseHeader(root, g_ReturnType, g_TaxYear); }
