@@ -117,6 +117,29 @@ TEST_F(SentTextTest, AMarkedValueTakesTheSameForms) {
   EXPECT_EQ(TextOf(client_, "1002"), std::string(253, 'x'));
 }
 
+// The header keeps these codes in fields of one or two characters, and a cut code would be another.
+TEST_F(SentTextTest, ACodeFitsItsFieldOfTheHeader) {
+  const struct {
+    const char* specifier;
+    const char* before;
+    const char* text;
+    size_t width;
+  } kCases[] = {
+      {"STATUS", "2", "123", 2},  {"702", "1", "12", 1},       {"PROVINCE", "1", "100", 2},
+      {"LANGUAGE", "1", "10", 1}, {"RELATION", "1", "123", 2}, {"706", "1", "-1", 1},
+  };
+  for (const auto& c : kCases)
+    ExpectRefused(c.specifier, c.before, c.text,
+                  "is not a code of at most " + std::to_string(c.width) + " characters");
+  ExpectStored("STATUS", "12", "12");
+  ExpectStored("STATUS", "-1", "-1");
+
+  const TestSession corporations(RT_T2, 2024);
+  const Client client = CreateClient();
+  EXPECT_THAT(Update(client, Kw("LANGUAGE", "12")).errors,
+              ElementsAre(NotStored("LANGUAGE", "\"12\" is not a code of at most 1 characters")));
+}
+
 TEST(SentTexts, ATextIsCutToItsRoom) {
   const std::string word(254, 'w');
   const struct {
