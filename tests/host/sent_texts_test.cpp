@@ -83,6 +83,20 @@ TEST_F(SentTextTest, AnAmountBesideItsCompanionIsAPlainNumberToo) {
   EXPECT_THAT(ValuesOf(client, "23210"), ElementsAre(Value{23210, "107", 1, 1, "1234"}));
 }
 
+// The checks read a count or a number of days from the start of its text, as they read an amount.
+TEST_F(SentTextTest, ANumberIsAPlainNumberToo) {
+  for (const auto& [text, stored] : {std::pair{"12", "12"}, {" 1 234 ", "1234"}, {"-3", "-3"}})
+    ExpectStored("13250", text, stored);
+  for (const char* text : {"1,5", "12 days", "1 23", "#4"})
+    ExpectRefused("13250", "7", text, "is not a plain number");
+
+  Store(client_, Kw("12720", "500 1 234"));
+  EXPECT_THAT(ValuesOf(client_, "12720"), ElementsAre(Value{12720, "500", 1, 1, "1234"}));
+  EXPECT_THAT(Update(client_, Kw("12720", "500 1,5")).errors,
+              ElementsAre(NotStored("12720", "\"1,5\" is not a plain number")));
+  EXPECT_THAT(ValuesOf(client_, "12720"), ElementsAre(Value{12720, "500", 1, 1, "1234"}));
+}
+
 TEST_F(SentTextTest, ADateReadsAsDayMonthAndYear) {
   for (const char* text :
        {"07031965", "07/03/1965", "07-03-1965", "07.03.1965", "07 03 1965", " 07031965 "})

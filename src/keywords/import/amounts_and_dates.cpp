@@ -49,7 +49,8 @@ bool IsStoredDate(std::string_view text) {
 
 std::string FaultOf(ValueType type, std::string_view text) {
   if (IsBlank(text)) return {};
-  if (type == kTypeAmount && !PlainNumber(text)) return Quoted(text) + " is not a plain number";
+  if ((type == kTypeAmount || type == kTypeNumber) && !PlainNumber(text))
+    return Quoted(text) + " is not a plain number";
   if ((type == kTypeDate || type == kTypeMonthDate) && !IsStoredDate(text))
     return Quoted(text) + " is not a date";
   return {};

@@ -92,7 +92,8 @@ std::string FormatOfType(std::string_view text, int kwIndex) {
     case kTypeTelephone: return FormatTelephone(text);
     case kTypeDate: return FormatDate(text);
     case kTypeMonthDate: return FormatMonthDate(text);
-    case kTypeAmount: return FormatAmount(text);
+    case kTypeAmount:
+    case kTypeNumber: return FormatAmount(text);
     default: return std::string(text);
   }
 }
@@ -154,12 +155,13 @@ Pair PairInText(int kwIndex, std::string_view text) {
           cut};
 }
 
-// A date in the companion takes the stored form of a date value.
+// A date or a number in the companion takes the stored form of such a value.
 std::string FormatCompanion(std::string_view text, int kwIndex) {
   switch (GetKeywordDataType(kwIndex)) {
     case kTypeDate: return FormatDate(text);
     case kTypeMonthDate: return FormatMonthDate(text);
-    case kTypeAmount: return FormatAmount(text);
+    case kTypeAmount:
+    case kTypeNumber: return FormatAmount(text);
     default: return std::string(text);
   }
 }
@@ -173,7 +175,7 @@ ValueTexts WithCompanion(int kwIndex, int code, std::string_view text) {
   if (!KwUsesCodedCompanion(kwIndex) && !pair.code.empty())
     return {pair.code, FormatCompanion(pair.text, kwIndex), pair.cut};
   ValueTexts texts = FormatImportValue(pair.text, kwIndex);
-  texts.companion = pair.code;
+  texts.companion = FormatCompanion(pair.code, kwIndex);
   texts.cut += pair.cut;
   return texts;
 }
