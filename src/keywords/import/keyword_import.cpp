@@ -123,7 +123,7 @@ RowUpdate::Outcome KeywordImport::ApplyAt(const Entry& entry, const Site& site) 
   if (update.outcome == RowUpdate::Outcome::kRefused) return update.outcome;
   if (update.outcome == RowUpdate::Outcome::kPassedOver) PassOver(entry, update.why);
   const bool isStored = update.outcome == RowUpdate::Outcome::kStored;
-  if (const auto kept = isStored ? CharactersKept(entry, update.pos) : std::nullopt)
+  if (const auto kept = isStored ? KeepWhatTheSaveKeeps(entry, update.pos) : std::nullopt)
     ReportCut(response_, entry.specifier, *kept);
   if (update.outcome == RowUpdate::Outcome::kStored || OpensRow(entry))
     placement_.Carry(update.pos);
