@@ -69,7 +69,8 @@ TEST_F(AttachmentsTest, IncompleteOnesAreReportedAndTheRestIsSaved) {
             (Reply{KVW1Z_S_OK,
                    {"Attachment Filename=bad, keyword=15048, Content:OK",
                     "Attachment Filename=a, keyword=bad, Content:bad",
-                    "Could not recognize KW NONE for attachment"}}));
+                    "Could not recognize KW NONE for attachment",
+                    "Passed over OTHER 1: ATTACHMENTS holds ATTACHMENTFILE"}}));
   EXPECT_THAT(TextsOf(client_, "15048"), ElementsAre("1_01.pdf"));
   EXPECT_FALSE(data_.Has(InFolder("1_01.txt")));
 }

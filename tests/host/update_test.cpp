@@ -65,6 +65,34 @@ TEST_F(UpdateTest, PassesOverFurtherClientsWithAWord) {
   EXPECT_EQ(TextOf(client_, "LASTNAME"), "Roy");
 }
 
+// What a client or its ATTACHMENTS holds besides what an update takes is named, with its place
+// among the elements of its tag.
+TEST_F(UpdateTest, NamesWhatAClientHoldsBesidesItsParts) {
+  const struct {
+    const char* name;
+    std::string client;
+    std::vector<std::string> errors;
+  } kCases[] = {
+      {"an unknown child",
+       "<KEYWORDS><LASTNAME>Roy</LASTNAME></KEYWORDS><NOTES/><NOTES ID='4'/>",
+       {"Passed over NOTES 1: a client holds KEYWORDS and ATTACHMENTS",
+        "Passed over NOTES 2, ID \"4\": a client holds KEYWORDS and ATTACHMENTS"}},
+      {"a part in another case",
+       "<KEYWORDS><LASTNAME>Roy</LASTNAME></KEYWORDS><keywords><LASTNAME>no</LASTNAME></keywords>",
+       {"Passed over keywords 1: a client holds KEYWORDS and ATTACHMENTS"}},
+      {"beside the attachments",
+       "<KEYWORDS><LASTNAME>Roy</LASTNAME></KEYWORDS><ATTACHMENTS><attachmentFile/><FILE/>"
+       "</ATTACHMENTS>",
+       {"Attachment Filename=bad, keyword=bad, Content:bad",
+        "Passed over FILE 1: ATTACHMENTS holds ATTACHMENTFILE"}},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(Send(client_, "<CLIENT>" + c.client + "</CLIENT>"), Reply({.errors = c.errors}))
+        << c.name;
+    EXPECT_EQ(TextOf(client_, "LASTNAME"), "Roy") << c.name;
+  }
+}
+
 // Each entry that changes nothing says why, and the rest of the request applies. A deletion of
 // what is not there leaves the client as the host asked, and needs no word.
 TEST_F(UpdateTest, AnEntryThatChangesNothingSaysWhy) {
