@@ -123,6 +123,20 @@ TEST_F(UpdateTest, AnEntryThatChangesNothingSaysWhy) {
   EXPECT_THAT(ValuesOf(client_, "12686"), testing::IsEmpty());
 }
 
+// A deletion that goes through every row of its keyword keeps the marked values in them, and says
+// so once.
+TEST_F(UpdateTest, ADeletionOfEveryRowNamesTheMarkedValueThatItKeeps) {
+  Store(client_, Insert("13250", "1") + Insert("13250", "û2") + Insert("13250", "3") +
+                     Insert("13250", "û4"));
+  EXPECT_EQ(Update(client_, Kw("13250", "") + Kw("1002", "after")),
+            Reply({.errors = {"Passed over KW 13250: a marked value in another row is kept"}}));
+  EXPECT_THAT(TextsOf(client_, "13250"), ElementsAre("2", "4"));
+  EXPECT_EQ(TextOf(client_, "1002"), "after");
+  Store(client_, Insert("13250", "5"));
+  EXPECT_THAT(Update(client_, Kw("13250", "")).errors,
+              ElementsAre("Passed over KW 13250: the value there is marked"));
+}
+
 // A corporation's entry that its other entries make applicable is taken; a GIFI total line is not
 // stored, as it follows from the lines that make it up.
 TEST(CorporationUpdate, PassesOverWhatWouldNotBeStoredWithAWord) {

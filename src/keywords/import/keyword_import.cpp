@@ -121,7 +121,7 @@ RowUpdate::Outcome KeywordImport::ApplyAt(const Entry& entry, const Site& site) 
   if (!site) return RowUpdate::Outcome::kRefused;
   const RowUpdate update = UpdateRow(entry, site);
   if (update.outcome == RowUpdate::Outcome::kRefused) return update.outcome;
-  if (update.outcome == RowUpdate::Outcome::kPassedOver) PassOver(entry, update.why);
+  if (update.outcome != RowUpdate::Outcome::kStored) PassOver(entry, update.why);
   const bool isStored = update.outcome == RowUpdate::Outcome::kStored;
   if (const auto kept = isStored ? KeepWhatTheSaveKeeps(entry, update.pos) : std::nullopt)
     ReportCut(response_, entry.specifier, *kept);
