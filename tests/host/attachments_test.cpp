@@ -69,9 +69,24 @@ TEST_F(AttachmentsTest, IncompleteOnesAreReportedAndTheRestIsSaved) {
             (Reply{KVW1Z_S_OK,
                    {"Attachment Filename=bad, keyword=15048, Content:OK",
                     "Attachment Filename=a, keyword=bad, Content:bad",
-                    "Could not recognize KW NONE for attachment"}}));
+                    "Could not recognize KW NONE for attachment",
+                    "Passed over OTHER 1: ATTACHMENTS holds ATTACHMENTFILE"}}));
   EXPECT_THAT(TextsOf(client_, "15048"), ElementsAre("1_01.pdf"));
   EXPECT_FALSE(data_.Has(InFolder("1_01.txt")));
+}
+
+// The name would be cut to 259 characters, which leads to another file or loses the extension.
+TEST_F(AttachmentsTest, ANameLongerThanItsRoomIsRefused) {
+  const std::string bare = std::string(255, 'n') + ".pdf";
+  const std::string path = data_.Path() + "\\T1\\2024\\Attachments\\" + std::string(260, 'p');
+  for (const std::string& name : {bare + "x", path}) {
+    EXPECT_THAT(Update(client_, "", Attachment(name, "15048", "TWFu")).errors,
+                ElementsAre("Did not store KW 15048: its file name is longer than 259 characters"));
+    EXPECT_THAT(ValuesOf(client_, "15048"), IsEmpty());
+  }
+  EXPECT_FALSE(data_.Has(InFolder("1_01.pd")));
+  Store(client_, "", Attachment(bare, "15048", "TWFu"));
+  EXPECT_THAT(TextsOf(client_, "15048"), ElementsAre("1_01.pdf"));
 }
 
 // A plan keeps the permanent data of its return as it is.

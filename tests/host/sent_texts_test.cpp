@@ -105,6 +105,20 @@ TEST_F(SentTextTest, ADateBehindItsAmountReadsAsDayMonthAndYear) {
   EXPECT_THAT(ValuesOf(client_, "13623"), ElementsAre(Value{13623, "500", 1, 1, "07-03-2024"}));
 }
 
+// The checks read a count or a number of days from the start of its text, as they read an amount.
+TEST_F(SentTextTest, ANumberIsAPlainNumberToo) {
+  for (const auto& [text, stored] : {std::pair{"12", "12"}, {" 1 234 ", "1234"}, {"-3", "-3"}})
+    ExpectStored("13250", text, stored);
+  for (const char* text : {"1,5", "12 days", "1 23", "#4"})
+    ExpectRefused("13250", "7", text, "is not a plain number");
+
+  Store(client_, Kw("12720", "500 1 234"));
+  EXPECT_THAT(ValuesOf(client_, "12720"), ElementsAre(Value{12720, "500", 1, 1, "1234"}));
+  EXPECT_THAT(Update(client_, Kw("12720", "500 1,5")).errors,
+              ElementsAre(NotStored("12720", "\"1,5\" is not a plain number")));
+  EXPECT_THAT(ValuesOf(client_, "12720"), ElementsAre(Value{12720, "500", 1, 1, "1234"}));
+}
+
 TEST_F(SentTextTest, ADateReadsAsDayMonthAndYear) {
   for (const char* text :
        {"07031965", "07/03/1965", "07-03-1965", "07.03.1965", "07 03 1965", " 07031965 "})
@@ -137,6 +151,29 @@ TEST_F(SentTextTest, AMarkedValueTakesTheSameForms) {
   EXPECT_THAT(Update(client_, Kw("1002", "\xFB" + std::string(300, 'x'))).errors,
               ElementsAre(Cut("1002", 254)));
   EXPECT_EQ(TextOf(client_, "1002"), std::string(253, 'x'));
+}
+
+// The header keeps these codes in fields of one or two characters, and a cut code would be another.
+TEST_F(SentTextTest, ACodeFitsItsFieldOfTheHeader) {
+  const struct {
+    const char* specifier;
+    const char* before;
+    const char* text;
+    size_t width;
+  } kCases[] = {
+      {"STATUS", "2", "123", 2},  {"702", "1", "12", 1},       {"PROVINCE", "1", "100", 2},
+      {"LANGUAGE", "1", "10", 1}, {"RELATION", "1", "123", 2}, {"706", "1", "-1", 1},
+  };
+  for (const auto& c : kCases)
+    ExpectRefused(c.specifier, c.before, c.text,
+                  "is not a code of at most " + std::to_string(c.width) + " characters");
+  ExpectStored("STATUS", "12", "12");
+  ExpectStored("STATUS", "-1", "-1");
+
+  const TestSession corporations(RT_T2, 2024);
+  const Client client = CreateClient();
+  EXPECT_THAT(Update(client, Kw("LANGUAGE", "12")).errors,
+              ElementsAre(NotStored("LANGUAGE", "\"12\" is not a code of at most 1 characters")));
 }
 
 TEST(SentTexts, ATextIsCutToItsRoom) {

@@ -58,12 +58,28 @@ TEST_F(T1Checks, ACorrectFamilyGetsNoDiagnostic) {
 }
 
 // The mark alone deletes the value before the checks run, so that the update that removes the city
-// is the one that reports it missing.
+// is the one that reports it missing. A character reference reads as the mark itself.
 TEST_F(T1Checks, TheMarkAloneDeletesBeforeTheChecks) {
-  EXPECT_FALSE(HasDiagnostic(head_, 723));
-  Store(head_, Kw("1017", "û"));
-  EXPECT_THAT(ValuesOf(head_, "1017"), IsEmpty());
-  EXPECT_TRUE(HasDiagnostic(head_, 723));
+  for (const char* mark : {"û", "&#251;", "&#xFB;"}) {
+    Store(head_, Kw("1017", "Ottawa"));
+    EXPECT_FALSE(HasDiagnostic(head_, 723)) << mark;
+    const std::string entry = std::string("<KW id='1017'>") + mark + "</KW>";
+    EXPECT_EQ(Send(head_, UpdateRequest(entry)), Reply()) << mark;
+    EXPECT_THAT(ValuesOf(head_, "1017"), IsEmpty()) << mark;
+    EXPECT_TRUE(HasDiagnostic(head_, 723)) << mark;
+  }
+}
+
+// An entry whose stored form is empty deletes as well: the checks, which report a missing
+// companion, see what the save keeps.
+TEST_F(T1Checks, AnEntryStoredEmptyDeletesBeforeTheChecks) {
+  for (const char* text : {"  ", "û gift", " û  gift"}) {
+    Store(head_, Kw("SPARE-AMOUNT", "500 gift"));
+    EXPECT_FALSE(HasDiagnostic(head_, 1141)) << text;
+    Store(head_, Kw("SPARE-AMOUNT", text));
+    EXPECT_THAT(ValuesOf(head_, "SPARE-AMOUNT"), IsEmpty()) << text;
+    EXPECT_FALSE(HasDiagnostic(head_, 1141)) << text;
+  }
 }
 
 // Each of these sub-checks finds one thing; list A keeps them in the order of the run.

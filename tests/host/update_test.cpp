@@ -72,6 +72,34 @@ TEST_F(UpdateTest, PassesOverFurtherClientsWithAWord) {
   EXPECT_EQ(TextOf(client_, "LASTNAME"), "Roy");
 }
 
+// What a client or its ATTACHMENTS holds besides what an update takes is named, with its place
+// among the elements of its tag.
+TEST_F(UpdateTest, NamesWhatAClientHoldsBesidesItsParts) {
+  const struct {
+    const char* name;
+    std::string client;
+    std::vector<std::string> errors;
+  } kCases[] = {
+      {"an unknown child",
+       "<KEYWORDS><LASTNAME>Roy</LASTNAME></KEYWORDS><NOTES/><NOTES ID='4'/>",
+       {"Passed over NOTES 1: a client holds KEYWORDS and ATTACHMENTS",
+        "Passed over NOTES 2, ID \"4\": a client holds KEYWORDS and ATTACHMENTS"}},
+      {"a part in another case",
+       "<KEYWORDS><LASTNAME>Roy</LASTNAME></KEYWORDS><keywords><LASTNAME>no</LASTNAME></keywords>",
+       {"Passed over keywords 1: a client holds KEYWORDS and ATTACHMENTS"}},
+      {"beside the attachments",
+       "<KEYWORDS><LASTNAME>Roy</LASTNAME></KEYWORDS><ATTACHMENTS><attachmentFile/><FILE/>"
+       "</ATTACHMENTS>",
+       {"Attachment Filename=bad, keyword=bad, Content:bad",
+        "Passed over FILE 1: ATTACHMENTS holds ATTACHMENTFILE"}},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(Send(client_, "<CLIENT>" + c.client + "</CLIENT>"), Reply({.errors = c.errors}))
+        << c.name;
+    EXPECT_EQ(TextOf(client_, "LASTNAME"), "Roy") << c.name;
+  }
+}
+
 // Each entry that changes nothing says why, and the rest of the request applies. A deletion of
 // what is not there leaves the client as the host asked, and needs no word.
 TEST_F(UpdateTest, AnEntryThatChangesNothingSaysWhy) {
@@ -109,6 +137,20 @@ TEST_F(UpdateTest, AnErrorTakesOneLine) {
                  "</KEYWORDS></CLIENT>"),
             Reply({.errors = {"Could not recognize KW 15079  in import",
                               "Could not recognize KW 1002  x in import"}}));
+}
+
+// A deletion that goes through every row of its keyword keeps the marked values in them, and says
+// so once.
+TEST_F(UpdateTest, ADeletionOfEveryRowNamesTheMarkedValueThatItKeeps) {
+  Store(client_, Insert("13250", "1") + Insert("13250", "û2") + Insert("13250", "3") +
+                     Insert("13250", "û4"));
+  EXPECT_EQ(Update(client_, Kw("13250", "") + Kw("1002", "after")),
+            Reply({.errors = {"Passed over KW 13250: a marked value in another row is kept"}}));
+  EXPECT_THAT(TextsOf(client_, "13250"), ElementsAre("2", "4"));
+  EXPECT_EQ(TextOf(client_, "1002"), "after");
+  Store(client_, Insert("13250", "5"));
+  EXPECT_THAT(Update(client_, Kw("13250", "")).errors,
+              ElementsAre("Passed over KW 13250: the value there is marked"));
 }
 
 // A corporation's entry that its other entries make applicable is taken; a GIFI total line is not

@@ -2,8 +2,10 @@
 
 #include "keywords/dictionary/dictionary.h"
 #include "keywords/import/notices.h"
+#include "keywords/records/header_rebuild.h"
 #include "platform/kvwflat/value_text.h"
 #include "platform/os/ascii.h"
+#include "platform/os/numbers.h"
 
 namespace kvw1z {
 namespace {
@@ -47,10 +49,19 @@ bool IsStoredDate(std::string_view text) {
 
 std::string FaultOf(ValueType type, std::string_view text) {
   if (IsBlank(text)) return {};
-  if (type == kTypeAmount && !PlainNumber(text)) return Quoted(text) + " is not a plain number";
+  if ((type == kTypeAmount || type == kTypeNumber) && !PlainNumber(text))
+    return Quoted(text) + " is not a plain number";
   if ((type == kTypeDate || type == kTypeMonthDate) && !IsStoredDate(text))
     return Quoted(text) + " is not a date";
   return {};
+}
+
+// The header keeps a code in a field of one or two characters; a code cut to fit would be
+// another code.
+std::string CodeFaultOf(int kwIndex, std::string_view text) {
+  const std::optional<size_t> width = HeaderCodeWidth(AttrOf(kwIndex).kwNo);
+  if (!width || IsBlank(text) || std::to_string(ToInt(text)).size() <= *width) return {};
+  return Quoted(text) + Format(" is not a code of at most %zu characters", *width);
 }
 
 }  // namespace
@@ -75,8 +86,11 @@ std::optional<std::string> PlainNumber(std::string_view text) {
 std::string WhyNotStored(int kwIndex, const ValueTexts& stored) {
   std::string_view value = stored.value;
   if (value.starts_with(kMarkedByte)) value.remove_prefix(1);
-  const std::string why = FaultOf(GetKeywordDisplayType(kwIndex), value);
-  return why.empty() ? FaultOf(GetKeywordDataType(kwIndex), stored.companion) : why;
+  for (std::string why :
+       {FaultOf(GetKeywordDisplayType(kwIndex), value),
+        FaultOf(GetKeywordDataType(kwIndex), stored.companion), CodeFaultOf(kwIndex, value)})
+    if (!why.empty()) return why;
+  return {};
 }
 
 }  // namespace kvw1z

@@ -17,8 +17,9 @@ namespace kvw1z {
 // 1 234 567, which mean nothing else; they are joined. Nothing for any other text.
 std::optional<std::string> PlainNumber(std::string_view text);
 
-// Why the stored form of an entry cannot stand for what was sent: an amount that is not a plain
-// number, or a date that is not dd-mm-yyyy. Empty when it can.
+// Why the stored form of an entry cannot stand for what was sent: an amount or a number that is not
+// a plain number, a date that is not dd-mm-yyyy, or a code too long for its field of the header.
+// Empty when it can.
 std::string WhyNotStored(int kwIndex, const ValueTexts& stored);
 
 }  // namespace kvw1z

@@ -1,5 +1,6 @@
 #include "keywords/import/attachments.h"
 
+#include "keywords/import/notices.h"
 #include "platform/os/ascii.h"
 #include "platform/os/numbers.h"
 #include "sdk/session/responses.h"
@@ -11,7 +12,8 @@ namespace {
 constexpr size_t kMaxNameLength = 259;
 
 struct Attachment {
-  std::string name;
+  std::string name;  // of at most kMaxNameLength characters
+  bool nameIsCut = false;
   std::string specifier;
   const FM_XMLNode* content;  // null when it is missing; an empty one makes an empty file
 
@@ -24,7 +26,8 @@ std::string ChildText(const FM_XMLNode& element, std::string_view tag) {
 }
 
 Attachment ReadAttachment(const FM_XMLNode& element) {
-  return {ChildText(element, "ATTACHMENTFILENAME").substr(0, kMaxNameLength),
+  const std::string name = ChildText(element, "ATTACHMENTFILENAME");
+  return {name.substr(0, kMaxNameLength), name.size() > kMaxNameLength,
           ChildText(element, "ATTACHMENTKEYWORD"), element.FindChild("ATTACHMENTCONTENT")};
 }
 
@@ -37,6 +40,10 @@ std::string DescribeIncomplete(const Attachment& attachment) {
 void ImportAttachment(const Attachment& attachment, AttachmentFiles& files, KeywordImport& keywords,
                       FM_XMLNode& response) {
   if (!attachment.IsComplete()) return ReportXmlError(response, DescribeIncomplete(attachment));
+  // A cut name would lead to another file, or give the file another extension.
+  if (attachment.nameIsCut)
+    return ReportNotStored(response, attachment.specifier,
+                           Format("its file name is longer than %zu characters", kMaxNameLength));
   const std::string bytes = Base64Decode(attachment.content->GetData());
   const WrittenAttachment written = files.Write(attachment.name, bytes);
   if (written.storedName) {

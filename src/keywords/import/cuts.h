@@ -10,8 +10,8 @@
 
 namespace kvw1z {
 
-// The characters of the entry's text that are kept, now that it is stored at `pos`; nothing when
-// all of them are.
-std::optional<size_t> CharactersKept(const Entry& entry, const KwPos& pos);
+// Cuts the value that the entry stored at `pos` to what the member's records keep of it, and gives
+// the characters of the entry's text that are kept; nothing when all of them are.
+std::optional<size_t> KeepWhatTheSaveKeeps(const Entry& entry, const KwPos& pos);
 
 }  // namespace kvw1z

@@ -23,8 +23,9 @@ struct Entry : QualifiedKeyword_t {
 
   bool IsRecognized() const { return kwIndex >= 0; }
   bool IsQualified() const { return keyKw != 0 || linkKw != 0; }
-  // The mark alone would mark an empty value, which is not stored: it deletes as well.
-  bool Deletes() const { return text.empty() || text == std::string_view(&kMarkedByte, 1); }
+  // The save keeps no value whose stored form is empty, so such an entry deletes, also when it
+  // was sent as blanks, or as the mark alone, which would mark an empty value.
+  bool Deletes() const;
 
   // The code of the specifier, or else the one in the text.
   int OwnCode() const;

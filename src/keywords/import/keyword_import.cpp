@@ -88,7 +88,10 @@ bool KeywordImport::ApplyAttachmentName(std::string_view specifier, std::string_
 void KeywordImport::ApplyEntry(EntriesFrom entries) {
   const Entry& entry = entries.front();
   if (!entry.IsRecognized()) return Refuse(entry, "Could not recognize KW ", " in import");
-  if (NamesRelative(entry)) return SetRelationship(entry);
+  if (NamesRelative(entry)) {
+    if (!IsRefusedAsSent(entry)) SetRelationship(entry);
+    return;
+  }
   if (IsPermanentInPlan(entry))
     return Refuse(entry, "Cannot import permanent data KW ", " in a plan");
   KwImportQualified(entries);
@@ -96,11 +99,7 @@ void KeywordImport::ApplyEntry(EntriesFrom entries) {
 
 bool KeywordImport::KwImportQualified(EntriesFrom entries) {
   const Entry& entry = entries.front();
-  if (const std::string why = WhyNotStored(entry.kwIndex, entry.stored); !why.empty()) {
-    ReportNotStored(response_, entry.specifier, why);
-    DropEntry(entry);
-    return false;
-  }
+  if (IsRefusedAsSent(entry)) return false;
   if (!ReadsBackAsSent(entry)) {
     Refuse(entry, "The text of KW ", " cannot be stored as it was sent");
     return false;
@@ -122,14 +121,22 @@ RowUpdate::Outcome KeywordImport::ApplyAt(const Entry& entry, const Site& site) 
   if (!site) return RowUpdate::Outcome::kRefused;
   const RowUpdate update = UpdateRow(entry, site);
   if (update.outcome == RowUpdate::Outcome::kRefused) return update.outcome;
-  if (update.outcome == RowUpdate::Outcome::kPassedOver) PassOver(entry, update.why);
+  if (update.outcome != RowUpdate::Outcome::kStored) PassOver(entry, update.why);
   const bool isStored = update.outcome == RowUpdate::Outcome::kStored;
-  if (const auto kept = isStored ? CharactersKept(entry, update.pos) : std::nullopt)
+  if (const auto kept = isStored ? KeepWhatTheSaveKeeps(entry, update.pos) : std::nullopt)
     ReportCut(response_, entry.specifier, *kept);
   if (update.outcome == RowUpdate::Outcome::kStored || OpensRow(entry))
     placement_.Carry(update.pos);
   if (FeedsJurisdictionSet(entry.kwNo) && !update.keepsJurisdictions) jurisdictionsAreStale_ = true;
   return update.outcome;
+}
+
+bool KeywordImport::IsRefusedAsSent(const Entry& entry) {
+  const std::string why = WhyNotStored(entry.kwIndex, entry.stored);
+  if (why.empty()) return false;
+  ReportNotStored(response_, entry.specifier, why);
+  DropEntry(entry);
+  return true;
 }
 
 void KeywordImport::Refuse(const Entry& entry, std::string_view before, std::string_view after) {

@@ -27,6 +27,7 @@ class KeywordImport {
   void ApplyEntry(EntriesFrom entries);
   bool KwImportQualified(EntriesFrom entries);  // true when the value was stored
   RowUpdate::Outcome ApplyAt(const Entry& entry, const Site& site);
+  bool IsRefusedAsSent(const Entry& entry);  // says why
   void Refuse(const Entry& entry, std::string_view before, std::string_view after);
   void PassOver(const Entry& entry, std::string_view why);  // says nothing without a reason
   void DropEntry(const Entry& entry);

@@ -1,8 +1,10 @@
 #include "keywords/import/request_levels.h"
 
 #include <iterator>
+#include <map>
 
 #include "keywords/import/notices.h"
+#include "platform/os/ascii.h"
 #include "platform/os/numbers.h"
 #include "sdk/session/responses.h"
 
@@ -33,6 +35,20 @@ void ReportFurtherOf(FM_XMLNode& response, const FM_XMLNode& parent, const char*
   ReportOf(response, parent, tag, 2, why);
 }
 
+// Each is named with its place among the children of its tag.
+void ReportOthersOf(FM_XMLNode& response, const FM_XMLNode& parent,
+                    bool (*isTaken)(std::string_view), std::string_view why) {
+  std::map<std::string_view, int> numbers;
+  for (const FM_XMLNode& child : parent.Children()) {
+    const int number = ++numbers[child.GetXmlTag()];
+    if (!isTaken(child.GetXmlTag())) ReportPassedOverElement(response, child, number, why);
+  }
+}
+
+bool IsClientPart(std::string_view tag) { return tag == "KEYWORDS" || tag == "ATTACHMENTS"; }
+
+bool IsAttachmentFile(std::string_view tag) { return EqualsIgnoringCase(tag, "ATTACHMENTFILE"); }
+
 }  // namespace
 
 const FM_XMLNode& DescendToClient(const FM_XMLNode& request) {
@@ -57,6 +73,9 @@ void ReportFurtherElements(FM_XMLNode& response, const FM_XMLNode& request) {
   if (element->GetXmlTag() != "CLIENT") return;
   for (const char* tag : {"KEYWORDS", "ATTACHMENTS"})
     ReportFurtherOf(response, *element, tag, "only the first is taken");
+  ReportOthersOf(response, *element, IsClientPart, "a client holds KEYWORDS and ATTACHMENTS");
+  if (const FM_XMLNode* attachments = element->FindChild("ATTACHMENTS"))
+    ReportOthersOf(response, *attachments, IsAttachmentFile, "ATTACHMENTS holds ATTACHMENTFILE");
 }
 
 }  // namespace kvw1z

@@ -9,8 +9,9 @@ namespace kvw1z {
 // request, or the level reached, when there is no CLIENT.
 const FM_XMLNode& DescendToClient(const FM_XMLNode& request);
 
-// An update takes the first element of each level, the client in it, and that client's first
-// KEYWORDS and ATTACHMENTS. Every other one gets an ERRMSG that names it.
+// An update takes the first element of each level, the client in it, that client's first
+// KEYWORDS and ATTACHMENTS, and the ATTACHMENTFILE elements of those. Every other one gets an
+// ERRMSG that names it.
 void ReportFurtherElements(FM_XMLNode& response, const FM_XMLNode& request);
 
 }  // namespace kvw1z

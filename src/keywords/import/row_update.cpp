@@ -89,17 +89,22 @@ const KwDataItem* StandingSingleUseCode(const Entry& entry, int row) {
       anywhere ? ValuesOfIndex(entry.kwIndex) : ValuesOfIndexInRow(entry.kwIndex, row), entry.code);
 }
 
-// A main value takes its columns with it.
-void Delete(const Entry& entry, const Selection& named) {
+// A main value takes its columns with it. False when a marked value stays.
+bool Delete(const Entry& entry, const Selection& named) {
   std::vector<KwPos> doomed;
+  bool keepsMarked = false;
   for (const KwDataItem& main : named) {
-    if (IsProtected(main, entry)) continue;
+    if (IsProtected(main, entry)) {
+      keepsMarked = true;
+      continue;
+    }
     const int lastColumn = entry.column != 0 ? entry.column : kMaxColumn;
     for (int column = entry.column; column <= lastColumn; ++column)
       if (OccurrenceAt(InColumn(main, column))) doomed.push_back(InColumn(main, column));
   }
   MarkKeywordChanged(entry.kwIndex);
   for (const KwPos& pos : doomed) RemoveOccurrence(pos);
+  return !keepsMarked;
 }
 
 bool InsertsSubRow(const Entry& entry) {
@@ -168,8 +173,11 @@ RowUpdate UpdateRow(const Entry& entry, const Site& site) {
   if (!ColumnIsInPlay(entry.column)) return PassedOverColumn(entry, pos);
 
   if (entry.Deletes()) {
-    Delete(entry, site.everyRow ? NamedAmong(ValuesOfIndex(entry.kwIndex), entry.code) : named);
-    return {Outcome::kDeleted, vacant};
+    const bool deletesAll =
+        Delete(entry, site.everyRow ? NamedAmong(ValuesOfIndex(entry.kwIndex), entry.code) : named);
+    return {.outcome = Outcome::kDeleted,
+            .pos = vacant,
+            .why = deletesAll ? "" : "a marked value in another row is kept"};
   }
   if (named.empty() && !PosIsApplicable(vacant)) return PassedOver(vacant, kDoesNotApply);
   if (const KwDataItem* standing = StandingSingleUseCode(entry, site.row))

@@ -19,7 +19,9 @@ struct RowUpdate {
   Outcome outcome;
   KwPos pos;  // of the value that was stored or kept; else where it would have stood
   bool keepsJurisdictions = false;  // the stored value leaves the jurisdiction set as it is
-  std::string_view why = {};        // of an entry passed over; empty when the client is as it asks
+  // Of an entry passed over, or of a deletion that kept a marked value; empty when the client is
+  // as it asks.
+  std::string_view why = {};
 };
 
 RowUpdate UpdateRow(const Entry& entry, const Site& site);

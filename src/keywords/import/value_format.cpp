@@ -92,7 +92,8 @@ std::string FormatOfType(std::string_view text, int kwIndex) {
     case kTypeTelephone: return FormatTelephone(text);
     case kTypeDate: return FormatDate(text);
     case kTypeMonthDate: return FormatMonthDate(text);
-    case kTypeAmount: return FormatAmount(text);
+    case kTypeAmount:
+    case kTypeNumber: return FormatAmount(text);
     default: return std::string(text);
   }
 }
@@ -154,13 +155,14 @@ Pair PairInText(int kwIndex, std::string_view text) {
           cut};
 }
 
-// A date or an amount in the companion takes the stored form of a value of its type, whether it
-// is sent before the value or behind it.
+// A date, an amount or a number in the companion takes the stored form of a value of its type,
+// whether it is sent before the value or behind it.
 std::string FormatCompanion(std::string_view text, int kwIndex) {
   switch (GetKeywordDataType(kwIndex)) {
     case kTypeDate: return FormatDate(text);
     case kTypeMonthDate: return FormatMonthDate(text);
-    case kTypeAmount: return FormatAmount(text);
+    case kTypeAmount:
+    case kTypeNumber: return FormatAmount(text);
     default: return std::string(text);
   }
 }

@@ -184,13 +184,25 @@ std::vector<HeaderField> HeaderTextFields() {
   return {UserCode, Name, NameKw103};
 }
 
-}  // namespace
+std::vector<HeaderField> HeaderCodeFields() {
+  using namespace field;
+  if (g_ReturnType != RT_T1) return {Language, Kw706};
+  std::vector<HeaderField> fields = {MaritalStatus, Kw702, Language, Relationship, Kw706};
+  if (HeaderTakesProvince()) fields.push_back(Province);
+  return fields;
+}
 
-std::optional<size_t> HeaderTextWidth(int kwNo) {
-  for (const HeaderField& field : HeaderTextFields())
+std::optional<size_t> WidthIn(const std::vector<HeaderField>& fields, int kwNo) {
+  for (const HeaderField& field : fields)
     if (field.kwNo == kwNo) return field.width;
   return std::nullopt;
 }
+
+}  // namespace
+
+std::optional<size_t> HeaderCodeWidth(int kwNo) { return WidthIn(HeaderCodeFields(), kwNo); }
+
+std::optional<size_t> HeaderTextWidth(int kwNo) { return WidthIn(HeaderTextFields(), kwNo); }
 
 void StorePermHeaderKws(PermRecHeader& header, BodyWriter& permBody) {
   header.partnerId = header.linkedClientId = 0;

@@ -15,6 +15,7 @@ namespace kvw1z {
 namespace {
 
 constexpr std::string_view kDictionary = R"(
+102 LAST load-only
 703 PROV code load-only
 705 REL  code companion=code load-only
 12469 WORKS code repeating
@@ -286,6 +287,15 @@ TEST_F(KeywordImportTest, RefusesWhatWouldNotBeSavedAsSent) {
   Expect({{"permanent data in a plan", "KEPT=a, PROV=1, ONE=b", "ONE1=b",
            "Cannot import permanent data KW KEPT in a plan; "
            "Cannot import permanent data KW PROV in a plan"}});
+}
+
+// The checks of the update read a text as the save keeps it, and the count is of what was sent.
+TEST_F(KeywordImportTest, HoldsACutTextAsTheSaveKeepsIt) {
+  const std::string l(30, 'l'), o(254, 'o'), m(253, 'm');
+  const std::string sent[] = {"LAST=" + l + "ast", "ONE=" + o + "ne", "ONE=*" + m + "ark"};
+  Expect({{"in the header", sent[0], "LAST1=" + l, "Stored KW LAST cut to 30 characters"},
+          {"in its record", sent[1], "ONE1=" + o, "Stored KW ONE cut to 254 characters"},
+          {"with its mark", sent[2], "ONE1=" + m, "Stored KW ONE cut to 254 characters"}});
 }
 
 }  // namespace

@@ -22,6 +22,9 @@ constexpr std::string_view kDictionary = R"(
 11 date companion=code list=1
 12 code companion=date
 13 amount
+14 number
+15 amount companion=date
+16 amount companion=number
 list 1 default=99
   99 "Other"
 end
@@ -85,6 +88,10 @@ TEST(StoredFormOf, FormatsByTheKeywordsTypes) {
       {11, 0, "1965-03-07 3", {"1965-03-07", "3"}},
       {12, 3, "07031965", {"3", "07-03-1965"}},
       {12, 0, "07/03/1965 3", {"3", "07-03-1965"}},
+      {14, 0, " 1 234 ", {"1234"}},
+      {14, 0, "1,5", {"1,5"}},
+      {15, 0, "500 07031965", {"500", "07-03-1965"}},
+      {16, 0, "500 1 234", {"500", "1234"}},
   };
   for (const auto& c : kCases) {
     const ValueTexts stored = StoredFormOf({.kwNo = c.kwNo, .code = c.code}, c.text);
