@@ -159,21 +159,35 @@ TEST_F(SentTextTest, ACodeFitsItsFieldOfTheHeader) {
     const char* specifier;
     const char* before;
     const char* text;
-    size_t width;
+    const char* room;
   } kCases[] = {
-      {"STATUS", "2", "123", 2},  {"702", "1", "12", 1},       {"PROVINCE", "1", "100", 2},
-      {"LANGUAGE", "1", "10", 1}, {"RELATION", "1", "123", 2}, {"706", "1", "-1", 1},
+      {"STATUS", "2", "123", "2 characters"},   {"702", "1", "12", "1 character"},
+      {"PROVINCE", "1", "100", "2 characters"}, {"LANGUAGE", "1", "10", "1 character"},
+      {"RELATION", "1", "123", "2 characters"},
   };
   for (const auto& c : kCases)
-    ExpectRefused(c.specifier, c.before, c.text,
-                  "is not a code of at most " + std::to_string(c.width) + " characters");
+    ExpectRefused(c.specifier, c.before, c.text, std::string("is not a code of at most ") + c.room);
   ExpectStored("STATUS", "12", "12");
   ExpectStored("STATUS", "-1", "-1");
 
   const TestSession corporations(RT_T2, 2024);
   const Client client = CreateClient();
   EXPECT_THAT(Update(client, Kw("LANGUAGE", "12")).errors,
-              ElementsAre(NotStored("LANGUAGE", "\"12\" is not a code of at most 1 characters")));
+              ElementsAre(NotStored("LANGUAGE", "\"12\" is not a code of at most 1 character")));
+}
+
+// The load takes keyword 706 back from the header only as 1 or 2; any other code would be lost.
+TEST_F(SentTextTest, TheHeaderKeeps706AsOneOrTwo) {
+  for (const char* text : {"0", "3", "-1", "x"})
+    ExpectRefused("706", "2", text, "is neither 1 nor 2");
+  ExpectStored("706", "1", "1");
+
+  const TestSession trusts(RT_T3, 2024);
+  const Client trust = CreateClient();
+  EXPECT_THAT(Update(trust, Kw("706", "3")).errors,
+              ElementsAre(NotStored("706", "\"3\" is neither 1 nor 2")));
+  Store(trust, Kw("706", "2"));
+  EXPECT_EQ(TextOf(trust, "706"), "2");
 }
 
 TEST(SentTexts, ATextIsCutToItsRoom) {

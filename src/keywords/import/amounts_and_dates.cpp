@@ -3,6 +3,7 @@
 #include "keywords/dictionary/dictionary.h"
 #include "keywords/import/notices.h"
 #include "keywords/records/header_rebuild.h"
+#include "platform/kvwflat/header_keywords.h"
 #include "platform/kvwflat/value_text.h"
 #include "platform/os/ascii.h"
 #include "platform/os/numbers.h"
@@ -56,12 +57,23 @@ std::string FaultOf(ValueType type, std::string_view text) {
   return {};
 }
 
+// Kept in the header alone, keyword 706 is read back only as 1 or 2; the load drops any other.
+bool IsLostFromHeader(const KwAttr& attr, int code) {
+  return attr.kwNo == field::Kw706.kwNo && attr.Storage() == StorageClass::kLoadOnly && code != 1 &&
+         code != 2;
+}
+
 // The header keeps a code in a field of one or two characters; a code cut to fit would be
 // another code.
 std::string CodeFaultOf(int kwIndex, std::string_view text) {
-  const std::optional<size_t> width = HeaderCodeWidth(AttrOf(kwIndex).kwNo);
-  if (!width || IsBlank(text) || std::to_string(ToInt(text)).size() <= *width) return {};
-  return Quoted(text) + Format(" is not a code of at most %zu characters", *width);
+  const KwAttr& attr = AttrOf(kwIndex);
+  const std::optional<size_t> width = HeaderCodeWidth(attr.kwNo);
+  if (!width || IsBlank(text)) return {};
+  const int code = ToInt(text);
+  if (IsLostFromHeader(attr, code)) return Quoted(text) + " is neither 1 nor 2";
+  if (std::to_string(code).size() <= *width) return {};
+  return Quoted(text) +
+         Format(" is not a code of at most %zu character%s", *width, *width == 1 ? "" : "s");
 }
 
 }  // namespace
