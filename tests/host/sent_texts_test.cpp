@@ -90,6 +90,28 @@ TEST_F(SentTextTest, AnAmountBesideItsCompanionIsAPlainNumberToo) {
   EXPECT_THAT(ValuesOf(client, "27107"), ElementsAre(Value{27107, "100", 1, 1, "1234"}));
 }
 
+// The checks read a code as the number that it begins with.
+TEST_F(SentTextTest, ACodeIsANumber) {
+  Store(client_, Kw("13405", "9 3"));
+  EXPECT_THAT(Update(client_, Kw("13405", "1 234 5") + Kw("1002", "after")).errors,
+              ElementsAre(NotStored("13405", "\"234 5\" is not a code")));
+  EXPECT_THAT(ValuesOf(client_, "13405"), ElementsAre(Value{13405, "9", 1, 1, "3"}));
+  EXPECT_EQ(TextOf(client_, "1002"), "after");
+  for (const char* text : {"3a", "8 5", "10.5"})
+    ExpectRefused("PROVINCE", "8", text, "is not a code");
+  ExpectStored("PROVINCE", " 9 ", "9");
+  // The "other" country carries the preparer's words.
+  Store(client_, Kw("7001", "16"));
+  ExpectStored("12173", "256 Narnia", "256 Narnia");
+  ExpectStored("12173", "Narnia", "256 Narnia");
+}
+
+// The mark is part of what was sent.
+TEST_F(SentTextTest, ARefusedTextIsQuotedAsSent) {
+  EXPECT_THAT(Update(client_, Kw("14176", "\xFB\xFB")).errors,
+              ElementsAre(NotStored("14176", "\"ûû\" is not a plain number")));
+}
+
 // A person's amount, and the date that goes with it.
 TEST_F(SentTextTest, ADateBehindItsAmountReadsAsDayMonthAndYear) {
   const std::string person = Kw("12002", "1") + Kw("PERSON-NAME", "Léa");

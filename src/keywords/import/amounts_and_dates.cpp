@@ -45,12 +45,40 @@ bool IsStoredDate(std::string_view text) {
          IsAllDigits(text.substr(6));
 }
 
-std::string FaultOf(ValueType type, std::string_view text) {
+// The checks read a code as the number at the start of its text. A code that carries a text of
+// its own, as the "other" code does, comes here in its stored form.
+bool IsPlainCode(std::string_view text) {
+  text = TrimWhiteSpace(text);
+  return IsAllDigits(text) || SplitCodedText(text).has_value();
+}
+
+// A value of a list's codes that would read as a code while more follows it, as 3a reads as 3.
+// Marks may follow a code, and a text without a number is reported by the checks.
+bool ReadsAsOtherCode(int kwIndex, std::string_view text) {
+  text = TrimWhiteSpace(text);
+  const std::string_view rest = text.substr(LeadingDigits(text).size());
+  const bool isMarked = rest.starts_with('^') || rest.starts_with('?');
+  return AttrOf(kwIndex).codeList != 0 && rest.size() < text.size() && !rest.empty() && !isMarked &&
+         !IsPlainCode(text);
+}
+
+// What is wrong with the text of a value of the type, without its quotes; empty when nothing is.
+std::string_view FaultOf(ValueType type, std::string_view text) {
   if (IsBlank(text)) return {};
-  if (type == kTypeAmount && !PlainNumber(text)) return Quoted(text) + " is not a plain number";
-  if ((type == kTypeDate || type == kTypeMonthDate) && !IsStoredDate(text))
-    return Quoted(text) + " is not a date";
+  if (type == kTypeAmount && !PlainNumber(text)) return "is not a plain number";
+  if ((type == kTypeDate || type == kTypeMonthDate) && !IsStoredDate(text)) return "is not a date";
+  if (type == kTypeCode && !IsPlainCode(text)) return "is not a code";
   return {};
+}
+
+std::string_view FaultOfValue(int kwIndex, std::string_view text) {
+  const ValueType type = GetKeywordDisplayType(kwIndex);
+  if (type != kTypeCode) return FaultOf(type, text);
+  return ReadsAsOtherCode(kwIndex, text) ? "is not a code" : "";
+}
+
+std::string Faulted(std::string_view text, std::string_view fault) {
+  return fault.empty() ? std::string() : Quoted(text).append(" ").append(fault);
 }
 
 }  // namespace
@@ -71,12 +99,13 @@ std::optional<std::string> PlainNumber(std::string_view text) {
   return std::string(sign).append(*whole).append(decimals).append(marks);
 }
 
-// The mark before a value is not part of what it holds.
+// The mark before a value is not part of what it holds, but the host sent it.
 std::string WhyNotStored(int kwIndex, const ValueTexts& stored) {
-  std::string_view value = stored.value;
-  if (value.starts_with(kMarkedByte)) value.remove_prefix(1);
-  const std::string why = FaultOf(GetKeywordDisplayType(kwIndex), value);
-  return why.empty() ? FaultOf(GetKeywordDataType(kwIndex), stored.companion) : why;
+  const std::string_view value = stored.value;
+  const std::string_view held = Slice(value, value.starts_with(kMarkedByte) ? 1 : 0);
+  const std::string why = Faulted(value, FaultOfValue(kwIndex, held));
+  if (!why.empty()) return why;
+  return Faulted(stored.companion, FaultOf(GetKeywordDataType(kwIndex), stored.companion));
 }
 
 }  // namespace kvw1z

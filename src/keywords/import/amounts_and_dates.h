@@ -18,7 +18,7 @@ namespace kvw1z {
 std::optional<std::string> PlainNumber(std::string_view text);
 
 // Why the stored form of an entry cannot stand for what was sent: an amount that is not a plain
-// number, or a date that is not dd-mm-yyyy. Empty when it can.
+// number, a date that is not dd-mm-yyyy, or a code that is not a number. Empty when it can.
 std::string WhyNotStored(int kwIndex, const ValueTexts& stored);
 
 }  // namespace kvw1z

@@ -96,13 +96,13 @@ void KeywordImport::ApplyEntry(EntriesFrom entries) {
 
 bool KeywordImport::KwImportQualified(EntriesFrom entries) {
   const Entry& entry = entries.front();
+  if (!ReadsBackAsSent(entry)) {
+    Refuse(entry, "The text of KW ", " cannot be stored as it was sent");
+    return false;
+  }
   if (const std::string why = WhyNotStored(entry.kwIndex, entry.stored); !why.empty()) {
     ReportNotStored(response_, entry.specifier, why);
     DropEntry(entry);
-    return false;
-  }
-  if (!ReadsBackAsSent(entry)) {
-    Refuse(entry, "The text of KW ", " cannot be stored as it was sent");
     return false;
   }
   const RowUpdate::Outcome outcome = ApplyAt(entry, placement_.Locate(entries));
