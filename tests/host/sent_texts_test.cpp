@@ -112,6 +112,17 @@ TEST_F(SentTextTest, ARefusedTextIsQuotedAsSent) {
               ElementsAre(NotStored("14176", "\"ûû\" is not a plain number")));
 }
 
+// The entries after a refused head would otherwise go into the slip before.
+TEST_F(SentTextTest, TheRowOfARefusedHeadIsNotStored) {
+  Store(client_, Insert("15079", "52000") + Kw("12469", "100"));
+  EXPECT_THAT(
+      Update(client_, Insert("15079", "8,000") + Kw("12469", "200") + Kw("1002", "after")).errors,
+      ElementsAre(NotStored("15079", "\"8,000\" is not a plain number"),
+                  NotStored("12469", "the entry that opens its row was not stored")));
+  EXPECT_THAT(TextsOf(client_, "12469"), ElementsAre("100"));
+  EXPECT_EQ(TextOf(client_, "1002"), "after");
+}
+
 // A person's amount, and the date that goes with it.
 TEST_F(SentTextTest, ADateBehindItsAmountReadsAsDayMonthAndYear) {
   const std::string person = Kw("12002", "1") + Kw("PERSON-NAME", "Léa");

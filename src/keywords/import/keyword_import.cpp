@@ -106,7 +106,7 @@ bool KeywordImport::KwImportQualified(EntriesFrom entries) {
     return false;
   }
   const RowUpdate::Outcome outcome = ApplyAt(entry, placement_.Locate(entries));
-  if (outcome == RowUpdate::Outcome::kRefused) Refuse(entry, "Could not place KW ", " in import");
+  if (outcome == RowUpdate::Outcome::kRefused) RefuseUnplaced(entry);
   if (jurisdictionsAreStale_ || FeedsThroughOthers(entry)) ComputeJurisdictionSet();
   jurisdictionsAreStale_ = false;
   return outcome == RowUpdate::Outcome::kStored;
@@ -134,6 +134,12 @@ RowUpdate::Outcome KeywordImport::ApplyAt(const Entry& entry, const Site& site) 
 
 void KeywordImport::Refuse(const Entry& entry, std::string_view before, std::string_view after) {
   ReportXmlError(response_, std::string(before).append(entry.specifier).append(after));
+  DropEntry(entry);
+}
+
+void KeywordImport::RefuseUnplaced(const Entry& entry) {
+  if (!placement_.FollowsLostRow(entry)) return Refuse(entry, "Could not place KW ", " in import");
+  ReportNotStored(response_, entry.specifier, "the entry that opens its row was not stored");
   DropEntry(entry);
 }
 
