@@ -208,6 +208,15 @@ TEST(SentTexts, ATextIsCutToItsRoom) {
   }
 }
 
+// The paragraphs of a note reserve four characters for their own use.
+TEST_F(SentTextTest, ANoteSaysWhichCharactersBecameBlanks) {
+  EXPECT_THAT(Update(client_, Kw("NOTE", "Prix £100 à 20°C, ¢ et Søren, £5")).errors,
+              ElementsAre("Stored KW NOTE with blanks for \"£°¢ø\""));
+  EXPECT_EQ(TextOf(client_, "NOTE"), "Prix  100 à 20 C,   et S ren,  5");
+  Store(client_, Kw("NOTE", "Prix 100 € à 20 C, et Sören"));
+  EXPECT_EQ(TextOf(client_, "NOTE"), "Prix 100 € à 20 C, et Sören");
+}
+
 TEST(SentTexts, TheStoredTextIsWhatWasKept) {
   const TestSession session(RT_T1, 2024);
   const Client client = CreateClient();

@@ -11,6 +11,7 @@
 #include "keywords/import/row_update.h"
 #include "keywords/rules/jurisdictions.h"
 #include "keywords/store/client_ctx.h"
+#include "keywords/store/notes.h"
 #include "platform/kvwflat/value_text.h"
 #include "platform/os/numbers.h"
 #include "sdk/session/responses.h"
@@ -123,13 +124,18 @@ RowUpdate::Outcome KeywordImport::ApplyAt(const Entry& entry, const Site& site) 
   const RowUpdate update = UpdateRow(entry, site);
   if (update.outcome == RowUpdate::Outcome::kRefused) return update.outcome;
   if (update.outcome == RowUpdate::Outcome::kPassedOver) PassOver(entry, update.why);
-  const bool isStored = update.outcome == RowUpdate::Outcome::kStored;
-  if (const auto kept = isStored ? CharactersKept(entry, update.pos) : std::nullopt)
-    ReportCut(response_, entry.specifier, *kept);
+  if (update.outcome == RowUpdate::Outcome::kStored) ReportChanges(entry, update.pos);
   if (update.outcome == RowUpdate::Outcome::kStored || OpensRow(entry))
     placement_.Carry(update.pos);
   if (FeedsJurisdictionSet(entry.kwNo) && !update.keepsJurisdictions) jurisdictionsAreStale_ = true;
   return update.outcome;
+}
+
+void KeywordImport::ReportChanges(const Entry& entry, const KwPos& pos) {
+  if (const auto kept = CharactersKept(entry, pos)) ReportCut(response_, entry.specifier, *kept);
+  if (GetKeywordDisplayType(entry.kwIndex) != kTypeNote) return;
+  if (const std::string blanked = NoteBlankedCharacters(entry.text); !blanked.empty())
+    ReportChanged(response_, entry.specifier, "with blanks for " + Quoted(blanked));
 }
 
 void KeywordImport::Refuse(const Entry& entry, std::string_view before, std::string_view after) {
