@@ -13,8 +13,10 @@
 #include "keywords/store/client_ctx.h"
 #include "keywords/store/notes.h"
 #include "platform/kvwflat/value_text.h"
+#include "platform/os/ascii.h"
 #include "platform/os/numbers.h"
 #include "sdk/session/responses.h"
+#include "sdk/session/session.h"
 
 namespace kvw1z {
 namespace {
@@ -22,6 +24,22 @@ namespace {
 // Any relationship but that of the head names the family member to whom it refers.
 bool NamesRelative(const Entry& entry) {
   return entry.kwNo == kw::Relationship && g_ClientCtx.plan == 0 && ToInt(entry.text) > 1;
+}
+
+// The family's only head, and a client who is both head and spouse, keeps relationship 1 whatever
+// else is sent, as the client's header has room for nothing else.
+bool IsRelationshipOfOnlyHead(const Entry& entry) {
+  const ClientCtx& ctx = g_ClientCtx;
+  const bool alone = ctx.memberId == ctx.headId && ctx.spouseId == 0;
+  const bool bothInOne = ctx.headId == ctx.spouseId;
+  return entry.kwNo == kw::Relationship && g_ReturnType == RT_T1 && ctx.headId != 0 &&
+         (alone || bothInOne);
+}
+
+bool IsHeadsRelationship(const ValueTexts& stored) {
+  const std::string_view value =
+      Trim(Slice(stored.value, stored.value.starts_with(kMarkedByte) ? 1 : 0));
+  return IsAllDigits(value) && ToInt(value) == 1;
 }
 
 // Until the head joins the family file, the head is the client who began it.
@@ -89,6 +107,10 @@ bool KeywordImport::ApplyAttachmentName(std::string_view specifier, std::string_
 void KeywordImport::ApplyEntry(EntriesFrom entries) {
   const Entry& entry = entries.front();
   if (!entry.IsRecognized()) return Refuse(entry, "Could not recognize KW ", " in import");
+  if (IsRelationshipOfOnlyHead(entry) && !entry.Deletes() && !IsHeadsRelationship(entry.stored))
+    return ReportNotStored(
+        response_, entry.specifier,
+        Quoted(entry.text) + " is not the relationship of a head without spouse");
   if (NamesRelative(entry)) return SetRelationship(entry);
   if (IsPermanentInPlan(entry))
     return Refuse(entry, "Cannot import permanent data KW ", " in a plan");
