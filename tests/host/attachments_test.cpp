@@ -75,6 +75,29 @@ TEST_F(AttachmentsTest, IncompleteOnesAreReportedAndTheRestIsSaved) {
 }
 
 // A plan keeps the permanent data of its return as it is.
+// A longer name would lose its extension, and content that is not base64 would be decoded in part.
+TEST_F(AttachmentsTest, ANameTooLongOrContentNotBase64WritesNothing) {
+  const std::string longName = std::string(256, 'n') + ".pdf";
+  const struct {
+    std::string name;
+    std::string content;
+    std::string why;
+  } kRefused[] = {
+      {longName, "TWFu", "\"" + std::string(37, 'n') + "...\" is longer than 259 characters"},
+      {"a.pdf", "TWF", "the content of \"a.pdf\" is not base64"},
+      {"a.pdf", "TW*Fu", "the content of \"a.pdf\" is not base64"},
+      {"a.pdf", "TWFu,TWFu", "the content of \"a.pdf\" is not base64"},
+  };
+  for (const auto& c : kRefused)
+    EXPECT_THAT(Update(client_, "", Attachment(c.name, "15048", c.content)).errors,
+                ElementsAre("Did not store KW 15048: " + c.why))
+        << c.name << " " << c.content;
+  EXPECT_THAT(TextsOf(client_, "15048"), IsEmpty());
+  EXPECT_FALSE(data_.Has(InFolder("1_01.pdf")));
+  Store(client_, "", Attachment(longName.substr(1), "15048", " TW Fu\r\n TQ== "));
+  EXPECT_EQ(data_.Read(InFolder("1_01.pdf")), "ManM");
+}
+
 TEST_F(AttachmentsTest, AFileWhoseNameIsRefusedIsNotKept) {
   const std::string path = data_.Write(InFolder("slip.pdf"), "old");
   Store(client_, Kw("STREET", "12 Elm Street"));

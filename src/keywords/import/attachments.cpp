@@ -1,5 +1,6 @@
 #include "keywords/import/attachments.h"
 
+#include "keywords/import/notices.h"
 #include "platform/os/ascii.h"
 #include "platform/os/numbers.h"
 #include "sdk/session/responses.h"
@@ -24,8 +25,18 @@ std::string ChildText(const FM_XMLNode& element, std::string_view tag) {
 }
 
 Attachment ReadAttachment(const FM_XMLNode& element) {
-  return {ChildText(element, "ATTACHMENTFILENAME").substr(0, kMaxNameLength),
-          ChildText(element, "ATTACHMENTKEYWORD"), element.FindChild("ATTACHMENTCONTENT")};
+  return {ChildText(element, "ATTACHMENTFILENAME"), ChildText(element, "ATTACHMENTKEYWORD"),
+          element.FindChild("ATTACHMENTCONTENT")};
+}
+
+// A longer name would lose its extension, or lead to another file; content that the decoding
+// would pass over in part would make another file.
+std::string WhyNotWritten(const Attachment& attachment) {
+  if (attachment.name.size() > kMaxNameLength)
+    return Quoted(attachment.name) + Format(" is longer than %zu characters", kMaxNameLength);
+  if (!IsBase64(attachment.content->GetData()))
+    return "the content of " + Quoted(attachment.name) + " is not base64";
+  return {};
 }
 
 std::string DescribeIncomplete(const Attachment& attachment) {
@@ -37,6 +48,8 @@ std::string DescribeIncomplete(const Attachment& attachment) {
 void ImportAttachment(const Attachment& attachment, AttachmentFiles& files, KeywordImport& keywords,
                       FM_XMLNode& response) {
   if (!attachment.IsComplete()) return ReportXmlError(response, DescribeIncomplete(attachment));
+  if (const std::string why = WhyNotWritten(attachment); !why.empty())
+    return ReportNotStored(response, attachment.specifier, why);
   const std::string bytes = Base64Decode(attachment.content->GetData());
   const WrittenAttachment written = files.Write(attachment.name, bytes);
   if (written.storedName) {
