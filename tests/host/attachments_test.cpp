@@ -89,6 +89,19 @@ TEST_F(AttachmentsTest, ANameLongerThanItsRoomIsRefused) {
   EXPECT_THAT(TextsOf(client_, "15048"), ElementsAre("1_01.pdf"));
 }
 
+// Content that is not base64 would be decoded in part.
+TEST_F(AttachmentsTest, ContentNotBase64WritesNothing) {
+  const std::string longName = std::string(255, 'n') + ".pdf";
+  for (const std::string content : {"TWF", "TW*Fu", "TWFu,TWFu"})
+    EXPECT_THAT(Update(client_, "", Attachment("a.pdf", "15048", content)).errors,
+                ElementsAre("Did not store KW 15048: the content of \"a.pdf\" is not base64"))
+        << content;
+  EXPECT_THAT(TextsOf(client_, "15048"), IsEmpty());
+  EXPECT_FALSE(data_.Has(InFolder("1_01.pdf")));
+  Store(client_, "", Attachment(longName, "15048", " TW Fu\r\n TQ== "));
+  EXPECT_EQ(data_.Read(InFolder("1_01.pdf")), "ManM");
+}
+
 // A plan keeps the permanent data of its return as it is.
 TEST_F(AttachmentsTest, AFileWhoseNameIsRefusedIsNotKept) {
   const std::string path = data_.Write(InFolder("slip.pdf"), "old");

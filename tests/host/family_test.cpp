@@ -32,6 +32,27 @@ TEST(Family, MembersJoinWithTheirFirstUpdate) {
   EXPECT_THAT(ValuesOf(stepchild, "RELATION"), ElementsAre(Value{705, "3", 1, 1, spouse.number}));
 }
 
+// The header of a head without a spouse has room for no other relationship.
+TEST(Family, AHeadWithoutSpouseKeepsRelationship1) {
+  const TestSession session(RT_T1, 2024);
+  const Client head = CreateClient();
+  Store(head, Kw("RELATION", "1"));
+  for (const char* text : {"2", "3", "15", "abc"}) {
+    EXPECT_THAT(Update(head, Kw("RELATION", text) + Kw("1002", text)).errors,
+                ElementsAre("Did not store KW RELATION: \"" + std::string(text) +
+                            "\" is not the relationship of a head without spouse"));
+    EXPECT_EQ(TextOf(head, "RELATION"), "1") << text;
+    EXPECT_EQ(TextOf(head, "1002"), text);
+  }
+  EXPECT_THAT(Update(head, Kw("RELATION", "1a")).errors,
+              ElementsAre("Did not store KW RELATION: \"1a\" is not a code"));
+  Store(head, Kw("RELATION", " 1 "));
+  const Client spouse = AddMember(head, KVW1Z_ROLE_SPS);
+  Store(spouse, "");
+  Store(head, Kw("RELATION", "2"));
+  EXPECT_EQ(TextOf(head, "RELATION"), "2");
+}
+
 TEST(Family, NobodyIsLostWhenTheHeadComesLast) {
   const TestSession session(RT_T1, 2024);
   const Client head = CreateClient();

@@ -90,6 +90,39 @@ TEST_F(SentTextTest, AnAmountBesideItsCompanionIsAPlainNumberToo) {
   EXPECT_THAT(ValuesOf(client, "27107"), ElementsAre(Value{27107, "100", 1, 1, "1234"}));
 }
 
+// The checks read a code as the number that it begins with.
+TEST_F(SentTextTest, ACodeIsANumber) {
+  Store(client_, Kw("13405", "9 3"));
+  EXPECT_THAT(Update(client_, Kw("13405", "1 234 5") + Kw("1002", "after")).errors,
+              ElementsAre(NotStored("13405", "\"234 5\" is not a code")));
+  EXPECT_THAT(ValuesOf(client_, "13405"), ElementsAre(Value{13405, "9", 1, 1, "3"}));
+  EXPECT_EQ(TextOf(client_, "1002"), "after");
+  for (const char* text : {"3a", "8 5", "10.5"})
+    ExpectRefused("PROVINCE", "8", text, "is not a code");
+  ExpectStored("PROVINCE", " 9 ", "9");
+  // The "other" country carries the preparer's words.
+  Store(client_, Kw("7001", "16"));
+  ExpectStored("12173", "256 Narnia", "256 Narnia");
+  ExpectStored("12173", "Narnia", "256 Narnia");
+}
+
+// The mark is part of what was sent.
+TEST_F(SentTextTest, ARefusedTextIsQuotedAsSent) {
+  EXPECT_THAT(Update(client_, Kw("14176", "\xFB\xFB")).errors,
+              ElementsAre(NotStored("14176", "\"ûû\" is not a plain number")));
+}
+
+// The entries after a refused head would otherwise go into the slip before.
+TEST_F(SentTextTest, TheRowOfARefusedHeadIsNotStored) {
+  Store(client_, Insert("15079", "52000") + Kw("12469", "100"));
+  EXPECT_THAT(
+      Update(client_, Insert("15079", "8,000") + Kw("12469", "200") + Kw("1002", "after")).errors,
+      ElementsAre(NotStored("15079", "\"8,000\" is not a plain number"),
+                  NotStored("12469", "the entry that opens its row was not stored")));
+  EXPECT_THAT(TextsOf(client_, "12469"), ElementsAre("100"));
+  EXPECT_EQ(TextOf(client_, "1002"), "after");
+}
+
 // A person's amount, and the date that goes with it.
 TEST_F(SentTextTest, ADateBehindItsAmountReadsAsDayMonthAndYear) {
   const std::string person = Kw("12002", "1") + Kw("PERSON-NAME", "Léa");
@@ -224,6 +257,15 @@ TEST(SentTexts, ATextIsCutToItsRoom) {
       EXPECT_THAT(reply.errors, ElementsAre(Cut(c.specifier, c.kept)));
     EXPECT_EQ(TextOf(client, "1002"), "after");
   }
+}
+
+// The paragraphs of a note reserve four characters for their own use.
+TEST_F(SentTextTest, ANoteSaysWhichCharactersBecameBlanks) {
+  EXPECT_THAT(Update(client_, Kw("NOTE", "Prix £100 à 20°C, ¢ et Søren, £5")).errors,
+              ElementsAre("Stored KW NOTE with blanks for \"£°¢ø\""));
+  EXPECT_EQ(TextOf(client_, "NOTE"), "Prix  100 à 20 C,   et S ren,  5");
+  Store(client_, Kw("NOTE", "Prix 100 € à 20 C, et Sören"));
+  EXPECT_EQ(TextOf(client_, "NOTE"), "Prix 100 € à 20 C, et Sören");
 }
 
 TEST(SentTexts, TheStoredTextIsWhatWasKept) {

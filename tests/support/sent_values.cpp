@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "keywords/dictionary/keyword_numbers.h"
 #include "keywords/import/keyword_import.h"
 #include "keywords/records/return_period.h"
 #include "keywords/rules/jurisdictions.h"
 #include "keywords/store/client_ctx.h"
 #include "keywords/store/queries.h"
 #include "keywords/store/value_table.h"
+#include "platform/os/numbers.h"
 
 namespace kvw1z {
 namespace {
@@ -29,11 +31,20 @@ FM_XMLNode RequestOf(const std::vector<Sent>& values) {
   return keywords;
 }
 
+// The client is the family's head, unless the values give it another relationship: then it is
+// a member of the head's family, as only such a one can hold it.
+int MemberOf(const FM_XMLNode& keywords) {
+  for (const Entry& entry : ReadEntries(keywords))
+    if (entry.kwNo == kw::Relationship && ToInt(entry.text) > 1) return 2;
+  return 1;
+}
+
 // Into an empty store; the texts of the response's ERRMSGs.
 std::vector<std::string> Import(const FM_XMLNode& keywords) {
   KwTableClear();
   ClientCtxReset();
-  g_ClientCtx = {.familyFileId = 1, .memberId = 1, .headId = 1, .memberClass = ROLE_HH};
+  g_ClientCtx = {
+      .familyFileId = 1, .memberId = MemberOf(keywords), .headId = 1, .memberClass = ROLE_HH};
   FM_XMLNode response("IMPORT_RESPONSE");
   KeywordImport(response).ApplyKeywords(keywords);
   std::vector<std::string> errors;

@@ -48,13 +48,37 @@ bool IsStoredDate(std::string_view text) {
          IsAllDigits(text.substr(6));
 }
 
-std::string FaultOf(ValueType type, std::string_view text) {
+// The checks read a code as the number at the start of its text. A code that carries a text of
+// its own, as the "other" code does, comes here in its stored form.
+bool IsPlainCode(std::string_view text) {
+  text = TrimWhiteSpace(text);
+  return IsAllDigits(text) || SplitCodedText(text).has_value();
+}
+
+// A value of a list's codes that would read as a code while more follows it, as 3a reads as 3.
+// Marks may follow a code, and a text without a number is reported by the checks.
+bool ReadsAsOtherCode(int kwIndex, std::string_view text) {
+  text = TrimWhiteSpace(text);
+  const std::string_view rest = text.substr(LeadingDigits(text).size());
+  const bool isMarked = rest.starts_with('^') || rest.starts_with('?');
+  return AttrOf(kwIndex).codeList != 0 && rest.size() < text.size() && !rest.empty() && !isMarked &&
+         !IsPlainCode(text);
+}
+
+// What is wrong with the text of a value of the type, without its quotes; empty when nothing is.
+std::string_view FaultOf(ValueType type, std::string_view text) {
   if (IsBlank(text)) return {};
   if ((type == kTypeAmount || type == kTypeNumber) && !PlainNumber(text))
-    return Quoted(text) + " is not a plain number";
-  if ((type == kTypeDate || type == kTypeMonthDate) && !IsStoredDate(text))
-    return Quoted(text) + " is not a date";
+    return "is not a plain number";
+  if ((type == kTypeDate || type == kTypeMonthDate) && !IsStoredDate(text)) return "is not a date";
+  if (type == kTypeCode && !IsPlainCode(text)) return "is not a code";
   return {};
+}
+
+std::string_view FaultOfValue(int kwIndex, std::string_view text) {
+  const ValueType type = GetKeywordDisplayType(kwIndex);
+  if (type != kTypeCode) return FaultOf(type, text);
+  return ReadsAsOtherCode(kwIndex, text) ? "is not a code" : "";
 }
 
 // Kept in the header alone, keyword 706 is read back only as 1 or 2; the load drops any other.
@@ -70,10 +94,13 @@ std::string CodeFaultOf(int kwIndex, std::string_view text) {
   const std::optional<size_t> width = HeaderCodeWidth(attr.kwNo);
   if (!width || IsBlank(text)) return {};
   const int code = ToInt(text);
-  if (IsLostFromHeader(attr, code)) return Quoted(text) + " is neither 1 nor 2";
+  if (IsLostFromHeader(attr, code)) return "is neither 1 nor 2";
   if (std::to_string(code).size() <= *width) return {};
-  return Quoted(text) +
-         Format(" is not a code of at most %zu character%s", *width, *width == 1 ? "" : "s");
+  return Format("is not a code of at most %zu character%s", *width, *width == 1 ? "" : "s");
+}
+
+std::string Faulted(std::string_view text, std::string_view fault) {
+  return fault.empty() ? std::string() : Quoted(text).append(" ").append(fault);
 }
 
 }  // namespace
@@ -94,13 +121,15 @@ std::optional<std::string> PlainNumber(std::string_view text) {
   return std::string(sign).append(*whole).append(decimals).append(marks);
 }
 
-// The mark before a value is not part of what it holds.
+// The mark before a value is not part of what it holds, but the host sent it.
 std::string WhyNotStored(int kwIndex, const ValueTexts& stored) {
-  std::string_view value = stored.value;
-  if (value.starts_with(kMarkedByte)) value.remove_prefix(1);
-  for (std::string why :
-       {FaultOf(GetKeywordDisplayType(kwIndex), value),
-        FaultOf(GetKeywordDataType(kwIndex), stored.companion), CodeFaultOf(kwIndex, value)})
+  const std::string_view value = stored.value;
+  const std::string_view held = Slice(value, value.starts_with(kMarkedByte) ? 1 : 0);
+  const ValueType companionType = GetKeywordDataType(kwIndex);
+  for (const std::string& why :
+       {Faulted(value, FaultOfValue(kwIndex, held)),
+        Faulted(stored.companion, FaultOf(companionType, stored.companion)),
+        Faulted(value, CodeFaultOf(kwIndex, held))})
     if (!why.empty()) return why;
   return {};
 }

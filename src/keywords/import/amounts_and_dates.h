@@ -18,8 +18,8 @@ namespace kvw1z {
 std::optional<std::string> PlainNumber(std::string_view text);
 
 // Why the stored form of an entry cannot stand for what was sent: an amount or a number that is not
-// a plain number, a date that is not dd-mm-yyyy, or a code too long for its field of the header.
-// Empty when it can.
+// a plain number, a date that is not dd-mm-yyyy, a code that is not a number, or a code too long
+// for its field of the header. Empty when it can.
 std::string WhyNotStored(int kwIndex, const ValueTexts& stored);
 
 }  // namespace kvw1z

@@ -12,8 +12,7 @@ namespace {
 constexpr size_t kMaxNameLength = 259;
 
 struct Attachment {
-  std::string name;  // of at most kMaxNameLength characters
-  bool nameIsCut = false;
+  std::string name;
   std::string specifier;
   const FM_XMLNode* content;  // null when it is missing; an empty one makes an empty file
 
@@ -26,9 +25,18 @@ std::string ChildText(const FM_XMLNode& element, std::string_view tag) {
 }
 
 Attachment ReadAttachment(const FM_XMLNode& element) {
-  const std::string name = ChildText(element, "ATTACHMENTFILENAME");
-  return {name.substr(0, kMaxNameLength), name.size() > kMaxNameLength,
-          ChildText(element, "ATTACHMENTKEYWORD"), element.FindChild("ATTACHMENTCONTENT")};
+  return {ChildText(element, "ATTACHMENTFILENAME"), ChildText(element, "ATTACHMENTKEYWORD"),
+          element.FindChild("ATTACHMENTCONTENT")};
+}
+
+// A longer name would lose its extension, or lead to another file; content that the decoding
+// would pass over in part would make another file.
+std::string WhyNotWritten(const Attachment& attachment) {
+  if (attachment.name.size() > kMaxNameLength)
+    return Format("its file name is longer than %zu characters", kMaxNameLength);
+  if (!IsBase64(attachment.content->GetData()))
+    return "the content of " + Quoted(attachment.name) + " is not base64";
+  return {};
 }
 
 std::string DescribeIncomplete(const Attachment& attachment) {
@@ -40,10 +48,8 @@ std::string DescribeIncomplete(const Attachment& attachment) {
 void ImportAttachment(const Attachment& attachment, AttachmentFiles& files, KeywordImport& keywords,
                       FM_XMLNode& response) {
   if (!attachment.IsComplete()) return ReportXmlError(response, DescribeIncomplete(attachment));
-  // A cut name would lead to another file, or give the file another extension.
-  if (attachment.nameIsCut)
-    return ReportNotStored(response, attachment.specifier,
-                           Format("its file name is longer than %zu characters", kMaxNameLength));
+  if (const std::string why = WhyNotWritten(attachment); !why.empty())
+    return ReportNotStored(response, attachment.specifier, why);
   const std::string bytes = Base64Decode(attachment.content->GetData());
   const WrittenAttachment written = files.Write(attachment.name, bytes);
   if (written.storedName) {

@@ -11,9 +11,12 @@
 #include "keywords/import/row_update.h"
 #include "keywords/rules/jurisdictions.h"
 #include "keywords/store/client_ctx.h"
+#include "keywords/store/notes.h"
 #include "platform/kvwflat/value_text.h"
+#include "platform/os/ascii.h"
 #include "platform/os/numbers.h"
 #include "sdk/session/responses.h"
+#include "sdk/session/session.h"
 
 namespace kvw1z {
 namespace {
@@ -21,6 +24,22 @@ namespace {
 // Any relationship but that of the head names the family member to whom it refers.
 bool NamesRelative(const Entry& entry) {
   return entry.kwNo == kw::Relationship && g_ClientCtx.plan == 0 && ToInt(entry.text) > 1;
+}
+
+// The family's only head, and a client who is both head and spouse, keeps relationship 1 whatever
+// else is sent, as the client's header has room for nothing else.
+bool IsRelationshipOfOnlyHead(const Entry& entry) {
+  const ClientCtx& ctx = g_ClientCtx;
+  const bool alone = ctx.memberId == ctx.headId && ctx.spouseId == 0;
+  const bool bothInOne = ctx.headId == ctx.spouseId;
+  return entry.kwNo == kw::Relationship && g_ReturnType == RT_T1 && ctx.headId != 0 &&
+         (alone || bothInOne);
+}
+
+bool IsHeadsRelationship(const ValueTexts& stored) {
+  const std::string_view value =
+      Trim(Slice(stored.value, stored.value.starts_with(kMarkedByte) ? 1 : 0));
+  return IsAllDigits(value) && ToInt(value) == 1;
 }
 
 // Until the head joins the family file, the head is the client who began it.
@@ -88,6 +107,12 @@ bool KeywordImport::ApplyAttachmentName(std::string_view specifier, std::string_
 void KeywordImport::ApplyEntry(EntriesFrom entries) {
   const Entry& entry = entries.front();
   if (!entry.IsRecognized()) return Refuse(entry, "Could not recognize KW ", " in import");
+  if (IsRelationshipOfOnlyHead(entry) && !entry.Deletes() && !IsHeadsRelationship(entry.stored)) {
+    if (!IsRefusedAsSent(entry))
+      ReportNotStored(response_, entry.specifier,
+                      Quoted(entry.text) + " is not the relationship of a head without spouse");
+    return;
+  }
   if (NamesRelative(entry)) {
     if (!IsRefusedAsSent(entry)) SetRelationship(entry);
     return;
@@ -99,13 +124,13 @@ void KeywordImport::ApplyEntry(EntriesFrom entries) {
 
 bool KeywordImport::KwImportQualified(EntriesFrom entries) {
   const Entry& entry = entries.front();
-  if (IsRefusedAsSent(entry)) return false;
   if (!ReadsBackAsSent(entry)) {
     Refuse(entry, "The text of KW ", " cannot be stored as it was sent");
     return false;
   }
+  if (IsRefusedAsSent(entry)) return false;
   const RowUpdate::Outcome outcome = ApplyAt(entry, placement_.Locate(entries));
-  if (outcome == RowUpdate::Outcome::kRefused) Refuse(entry, "Could not place KW ", " in import");
+  if (outcome == RowUpdate::Outcome::kRefused) RefuseUnplaced(entry);
   if (jurisdictionsAreStale_ || FeedsThroughOthers(entry)) ComputeJurisdictionSet();
   jurisdictionsAreStale_ = false;
   return outcome == RowUpdate::Outcome::kStored;
@@ -122,9 +147,7 @@ RowUpdate::Outcome KeywordImport::ApplyAt(const Entry& entry, const Site& site) 
   const RowUpdate update = UpdateRow(entry, site);
   if (update.outcome == RowUpdate::Outcome::kRefused) return update.outcome;
   if (update.outcome != RowUpdate::Outcome::kStored) PassOver(entry, update.why);
-  const bool isStored = update.outcome == RowUpdate::Outcome::kStored;
-  if (const auto kept = isStored ? KeepWhatTheSaveKeeps(entry, update.pos) : std::nullopt)
-    ReportCut(response_, entry.specifier, *kept);
+  if (update.outcome == RowUpdate::Outcome::kStored) ReportChanges(entry, update.pos);
   if (update.outcome == RowUpdate::Outcome::kStored || OpensRow(entry))
     placement_.Carry(update.pos);
   if (FeedsJurisdictionSet(entry.kwNo) && !update.keepsJurisdictions) jurisdictionsAreStale_ = true;
@@ -139,8 +162,22 @@ bool KeywordImport::IsRefusedAsSent(const Entry& entry) {
   return true;
 }
 
+void KeywordImport::ReportChanges(const Entry& entry, const KwPos& pos) {
+  if (const auto kept = KeepWhatTheSaveKeeps(entry, pos))
+    ReportCut(response_, entry.specifier, *kept);
+  if (GetKeywordDisplayType(entry.kwIndex) != kTypeNote) return;
+  if (const std::string blanked = NoteBlankedCharacters(entry.text); !blanked.empty())
+    ReportChanged(response_, entry.specifier, "with blanks for " + Quoted(blanked));
+}
+
 void KeywordImport::Refuse(const Entry& entry, std::string_view before, std::string_view after) {
   ReportXmlError(response_, std::string(before).append(entry.specifier).append(after));
+  DropEntry(entry);
+}
+
+void KeywordImport::RefuseUnplaced(const Entry& entry) {
+  if (!placement_.FollowsLostRow(entry)) return Refuse(entry, "Could not place KW ", " in import");
+  ReportNotStored(response_, entry.specifier, "the entry that opens its row was not stored");
   DropEntry(entry);
 }
 

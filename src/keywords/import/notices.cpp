@@ -29,6 +29,10 @@ void ReportCut(FM_XMLNode& response, std::string_view specifier, size_t kept) {
       std::string("Stored KW ").append(specifier).append(Format(" cut to %zu characters", kept)));
 }
 
+void ReportChanged(FM_XMLNode& response, std::string_view specifier, std::string_view change) {
+  ReportXmlError(response, std::string("Stored KW ").append(specifier).append(" ").append(change));
+}
+
 void ReportPassedOver(FM_XMLNode& response, std::string_view specifier, std::string_view why) {
   ReportXmlError(response,
                  std::string("Passed over KW ").append(specifier).append(": ").append(why));

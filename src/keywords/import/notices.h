@@ -3,6 +3,7 @@
 //
 //   Did not store KW 16500: "60,000" is not a plain number
 //   Stored KW 1017 cut to 30 characters
+//   Stored KW NOTE with blanks for "£°"
 //   Passed over KW 28800: it does not apply to this client
 #pragma once
 
@@ -23,6 +24,9 @@ void ReportNotStored(FM_XMLNode& response, std::string_view specifier, std::stri
 
 // The entry was stored with its first `kept` characters.
 void ReportCut(FM_XMLNode& response, std::string_view specifier, size_t kept);
+
+// The entry was stored with a change that its stored form demands, as in "with blanks for ...".
+void ReportChanged(FM_XMLNode& response, std::string_view specifier, std::string_view change);
 
 // The entry changed nothing, for the reason given.
 void ReportPassedOver(FM_XMLNode& response, std::string_view specifier, std::string_view why);

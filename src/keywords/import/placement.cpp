@@ -64,6 +64,7 @@ Site Placement::Locate(EntriesFrom entries) {
 
 void Placement::Carry(const KwPos& pos) {
   carried_ = pos;
+  rowIsLost_ = false;
   if (IsLinking(pos.kwIndex)) claimedInstances_.emplace(pos.kwIndex, pos.row, pos.subRow);
 }
 
@@ -71,6 +72,12 @@ void Placement::LoseRow(int kwIndex) {
   LeaveInstanceFor(kwIndex);
   const bool keepsOuterRow = !LeadsRow(kwIndex) && CarriesGroupOf(kwIndex) && IsLinking(kwIndex);
   carried_ = {kwIndex, keepsOuterRow ? carried_.row : 0};
+  rowIsLost_ = true;
+}
+
+bool Placement::FollowsLostRow(const Entry& entry) const {
+  const bool counted = CarriesGroupOf(entry.kwIndex) || LinksTo(carried_.kwIndex, entry.kwIndex);
+  return rowIsLost_ && !entry.IsQualified() && counted;
 }
 
 // A keyword of another group goes on from the linking value that owns the instance.

@@ -23,6 +23,8 @@ class Placement {
   // For an entry that was to open a row or an instance and has none: the entries that belong to it
   // must not fall into the one before.
   void LoseRow(int kwIndex);
+  // The entry has no place because it counts on a row or instance that was lost.
+  bool FollowsLostRow(const Entry& entry) const;
 
  private:
   void LeaveInstanceFor(int kwIndex);
@@ -46,6 +48,7 @@ class Placement {
                     const std::optional<Qualifier>& key) const;
 
   KwPos carried_;                              // in row 0 after LoseRow
+  bool rowIsLost_ = false;                     // from LoseRow until the next Carry
   std::map<int, int> lastClaimedRows_;         // by the index of a group's first keyword
   std::set<std::pair<int, int>> claimedRows_;  // that index and each row that an entry of it took
   std::set<std::tuple<int, int, int>> claimedInstances_;  // linking keyword, row and sub-row

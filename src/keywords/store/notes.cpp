@@ -19,21 +19,29 @@ CMemRecParaMgr& ParagraphsOf(int kwIndex) {
   return g_NoteCtx.member->GetMemRecParaMgr(kRecPlanNotes, g_NoteCtx.plan);
 }
 
+// The paragraphs use these bytes (¢, £, ° and ø) for their own ends.
+bool IsReserved(char c) { return c == '\xA2' || c == '\xA3' || c == '\xB0' || c == '\xF8'; }
+
 char ParagraphChar(char c) {
   if (c == '\x04') return '\n';
   const bool isControl = static_cast<unsigned char>(c) < ' ' && c != '\t' && c != '\n';
-  const bool isReserved = c == '\xA2' || c == '\xA3' || c == '\xB0' || c == '\xF8';
-  return isControl || isReserved ? ' ' : c;
+  return isControl || IsReserved(c) ? ' ' : c;
 }
 
-// A CR goes, and the character behind it stays whatever it is.
-std::string ParagraphText(std::string_view text) {
-  std::string paragraph;
+// A CR goes, and the character behind it stays whatever it is. Gives each character as it is
+// kept, with the one that was sent.
+template <typename Keep>
+void ForEachParagraphChar(std::string_view text, Keep keep) {
   bool afterCr = false;
   for (char c : text.substr(0, kMaxNoteLength)) {
-    if (afterCr || c != '\r') paragraph += afterCr ? c : ParagraphChar(c);
+    if (afterCr || c != '\r') keep(afterCr ? c : ParagraphChar(c), c);
     afterCr = !afterCr && c == '\r';
   }
+}
+
+std::string ParagraphText(std::string_view text) {
+  std::string paragraph;
+  ForEachParagraphChar(text, [&](char kept, char) { paragraph += kept; });
   return paragraph;
 }
 
@@ -61,6 +69,15 @@ std::optional<std::string> NoteSetText(int kwIndex, int instance, std::string_vi
   std::string valueText = std::to_string(number) + ' ' + std::string(para.Title());
   paragraphs.SetPara(attr.kwNo, number, std::move(para));
   return valueText.substr(0, kMaxValueTextLength);
+}
+
+std::string NoteBlankedCharacters(std::string_view text) {
+  std::string blanked;
+  ForEachParagraphChar(text, [&](char kept, char sent) {
+    if (kept != sent && IsReserved(sent) && blanked.find(sent) == std::string::npos)
+      blanked += sent;
+  });
+  return blanked;
 }
 
 void KwReleaseNote(const KwDataItem& item) {

@@ -27,6 +27,10 @@ inline constexpr size_t kMaxNoteLength = 9999;
 // stands for it: its number and its title. Nothing when there is no such paragraph to be had.
 std::optional<std::string> NoteSetText(int kwIndex, int instance, std::string_view text);
 
+// The characters, each once, that a note of the text holds as blanks, as its paragraphs reserve
+// them: ¢, £, ° and ø.
+std::string NoteBlankedCharacters(std::string_view text);
+
 // For a stored value that is about to go: its paragraphs are deleted, unless another
 // value of the keyword refers to the same number.
 void KwReleaseNote(const KwDataItem& item);

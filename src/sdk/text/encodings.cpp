@@ -9,6 +9,7 @@ namespace kvw1z {
 namespace {
 
 constexpr uint8_t kNotBase64 = 0xFF;
+constexpr std::string_view kWhiteSpace = " \t\r\n";
 
 constexpr auto kBase64Values = [] {
   constexpr std::string_view kAlphabet =
@@ -46,6 +47,17 @@ std::string Base64Decode(std::string_view text) {
     padding = 0;
   }
   return bytes;
+}
+
+bool IsBase64(std::string_view text) {
+  size_t gathered = 0;
+  for (const char c : text) {
+    if (kBase64Values[static_cast<uint8_t>(c)] != kNotBase64)
+      ++gathered;
+    else if (kWhiteSpace.find(c) == std::string_view::npos)
+      return false;
+  }
+  return gathered % 4 == 0;
 }
 
 std::string DecodePercentEscapes(std::string_view text) {

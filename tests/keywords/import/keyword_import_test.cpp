@@ -189,7 +189,8 @@ TEST_F(KeywordImportTest, SlipsAndTheirRows) {
       {"a blank inserted slip deletes nothing", "SLIP=1, AMT=5, +SLIP=, AMT=", "SLIP1=1 AMT1=5"},
       {"what follows a refused head stays out of the slip before",
        "SLIP=1, AMT=5, SLIP=2\xF1!, AMT=6", "SLIP1=1 AMT1=5",
-       "The text of KW SLIP cannot be stored as it was sent; Could not place KW AMT in import"},
+       "The text of KW SLIP cannot be stored as it was sent; "
+       "Did not store KW AMT: the entry that opens its row was not stored"},
   });
 }
 
