@@ -46,6 +46,8 @@ TEST(Family, AHeadWithoutSpouseKeepsRelationship1) {
   }
   EXPECT_THAT(Update(head, Kw("RELATION", "1a")).errors,
               ElementsAre("Did not store KW RELATION: \"1a\" is not a code"));
+  EXPECT_THAT(Update(head.InPlan('b'), Kw("RELATION", "2")).errors,
+              ElementsAre("Cannot import permanent data KW RELATION in a plan"));
   for (const char* text : {" 1 ", "01", "1^", "1?"}) {
     Store(head, Kw("RELATION", text));
     EXPECT_EQ(TextOf(head, "RELATION"), "1") << text;

@@ -73,6 +73,8 @@ bool KeywordImport::ApplyAttachmentName(std::string_view specifier, std::string_
 void KeywordImport::ApplyEntry(EntriesFrom entries) {
   const Entry& entry = entries.front();
   if (!entry.IsRecognized()) return Refuse(entry, "Could not recognize KW ", " in import");
+  if (IsPermanentInPlan(entry))
+    return Refuse(entry, "Cannot import permanent data KW ", " in a plan");
   if (GivesOnlyHeadAnotherRelationship(entry)) {
     if (!IsRefusedAsSent(entry))
       ReportNotStored(response_, entry.specifier,
@@ -83,8 +85,6 @@ void KeywordImport::ApplyEntry(EntriesFrom entries) {
     if (!IsRefusedAsSent(entry)) SetRelationship(entry);
     return;
   }
-  if (IsPermanentInPlan(entry))
-    return Refuse(entry, "Cannot import permanent data KW ", " in a plan");
   KwImportQualified(entries);
 }
 
