@@ -46,7 +46,12 @@ TEST(Family, AHeadWithoutSpouseKeepsRelationship1) {
   }
   EXPECT_THAT(Update(head, Kw("RELATION", "1a")).errors,
               ElementsAre("Did not store KW RELATION: \"1a\" is not a code"));
-  Store(head, Kw("RELATION", " 1 "));
+  EXPECT_THAT(Update(head.InPlan('b'), Kw("RELATION", "2")).errors,
+              ElementsAre("Cannot import permanent data KW RELATION in a plan"));
+  for (const char* text : {" 1 ", "01", "1^", "1?"}) {
+    Store(head, Kw("RELATION", text));
+    EXPECT_EQ(TextOf(head, "RELATION"), "1") << text;
+  }
   const Client spouse = AddMember(head, KVW1Z_ROLE_SPS);
   Store(spouse, "");
   Store(head, Kw("RELATION", "2"));

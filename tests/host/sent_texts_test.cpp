@@ -97,7 +97,7 @@ TEST_F(SentTextTest, ACodeIsANumber) {
               ElementsAre(NotStored("13405", "\"234 5\" is not a code")));
   EXPECT_THAT(ValuesOf(client_, "13405"), ElementsAre(Value{13405, "9", 1, 1, "3"}));
   EXPECT_EQ(TextOf(client_, "1002"), "after");
-  for (const char* text : {"3a", "8 5", "10.5"})
+  for (const char* text : {"3a", "8 5", "10.5", "8^a"})
     ExpectRefused("PROVINCE", "8", text, "is not a code");
   ExpectStored("PROVINCE", " 9 ", "9");
   // The "other" country carries the preparer's words.

@@ -60,7 +60,7 @@ bool IsPlainCode(std::string_view text) {
 bool ReadsAsOtherCode(int kwIndex, std::string_view text) {
   text = TrimWhiteSpace(text);
   const std::string_view rest = text.substr(LeadingDigits(text).size());
-  const bool isMarked = rest.starts_with('^') || rest.starts_with('?');
+  const bool isMarked = rest.find_first_not_of(kMarks) == npos;
   return AttrOf(kwIndex).codeList != 0 && rest.size() < text.size() && !rest.empty() && !isMarked &&
          !IsPlainCode(text);
 }

@@ -2,54 +2,20 @@
 
 #include <string>
 
-#include "keywords/dictionary/keyword_numbers.h"
 #include "keywords/import/amounts_and_dates.h"
 #include "keywords/import/cuts.h"
 #include "keywords/import/keyword_traits.h"
 #include "keywords/import/notices.h"
-#include "keywords/import/occurrences.h"
+#include "keywords/import/relationships.h"
 #include "keywords/import/row_update.h"
 #include "keywords/rules/jurisdictions.h"
 #include "keywords/store/client_ctx.h"
 #include "keywords/store/notes.h"
 #include "platform/kvwflat/value_text.h"
-#include "platform/os/ascii.h"
-#include "platform/os/numbers.h"
 #include "sdk/session/responses.h"
-#include "sdk/session/session.h"
 
 namespace kvw1z {
 namespace {
-
-// Any relationship but that of the head names the family member to whom it refers.
-bool NamesRelative(const Entry& entry) {
-  return entry.kwNo == kw::Relationship && g_ClientCtx.plan == 0 && ToInt(entry.text) > 1;
-}
-
-// The family's only head, and a client who is both head and spouse, keeps relationship 1 whatever
-// else is sent, as the client's header has room for nothing else.
-bool IsRelationshipOfOnlyHead(const Entry& entry) {
-  const ClientCtx& ctx = g_ClientCtx;
-  const bool alone = ctx.memberId == ctx.headId && ctx.spouseId == 0;
-  const bool bothInOne = ctx.headId == ctx.spouseId;
-  return entry.kwNo == kw::Relationship && g_ReturnType == RT_T1 && ctx.headId != 0 &&
-         (alone || bothInOne);
-}
-
-bool IsHeadsRelationship(const ValueTexts& stored) {
-  const std::string_view value =
-      Trim(Slice(stored.value, stored.value.starts_with(kMarkedByte) ? 1 : 0));
-  return IsAllDigits(value) && ToInt(value) == 1;
-}
-
-// Until the head joins the family file, the head is the client who began it.
-void SetRelationship(const Entry& entry) {
-  const ClientCtx& ctx = g_ClientCtx;
-  const bool ofSpouse = ctx.memberClass == ROLE_DEP_SPS && ctx.spouseId != 0;
-  const int head = ctx.headId != 0 ? ctx.headId : ctx.familyFileId;
-  const int relative = ofSpouse ? ctx.spouseId : head;
-  KwSetOccurrence({entry.kwIndex}, {std::to_string(ToInt(entry.text)), std::to_string(relative)});
-}
 
 bool IsPermanent(int kwNo) {
   const StorageClass storage = AttrOf(FindKeywordIndex(kwNo)).Storage();
@@ -107,7 +73,9 @@ bool KeywordImport::ApplyAttachmentName(std::string_view specifier, std::string_
 void KeywordImport::ApplyEntry(EntriesFrom entries) {
   const Entry& entry = entries.front();
   if (!entry.IsRecognized()) return Refuse(entry, "Could not recognize KW ", " in import");
-  if (IsRelationshipOfOnlyHead(entry) && !entry.Deletes() && !IsHeadsRelationship(entry.stored)) {
+  if (IsPermanentInPlan(entry))
+    return Refuse(entry, "Cannot import permanent data KW ", " in a plan");
+  if (GivesOnlyHeadAnotherRelationship(entry)) {
     if (!IsRefusedAsSent(entry))
       ReportNotStored(response_, entry.specifier,
                       Quoted(entry.text) + " is not the relationship of a head without spouse");
@@ -117,8 +85,6 @@ void KeywordImport::ApplyEntry(EntriesFrom entries) {
     if (!IsRefusedAsSent(entry)) SetRelationship(entry);
     return;
   }
-  if (IsPermanentInPlan(entry))
-    return Refuse(entry, "Cannot import permanent data KW ", " in a plan");
   KwImportQualified(entries);
 }
 
