@@ -106,6 +106,21 @@ TEST_F(SentTextTest, ACodeIsANumber) {
   ExpectStored("12173", "Narnia", "256 Narnia");
 }
 
+// Behind an amount, words go with the "other" code, 10 for 14099, also when that code comes first;
+// another code carries no words.
+TEST_F(SentTextTest, ACodeBehindItsAmountCarriesWordsOnlyAsTheOtherCode) {
+  for (const char* text : {"500 my words", "500 10 my words"}) {
+    Store(client_, Kw("14099", text));
+    EXPECT_THAT(ValuesOf(client_, "14099"), ElementsAre(Value{14099, "500", 1, 1, "10 my words"}))
+        << text;
+  }
+  Store(client_, Kw("14099", "500 3"));
+  for (const char* code : {"3^", "3 words", "3a"})
+    EXPECT_THAT(Update(client_, Kw("14099", std::string("600 ") + code)).errors,
+                ElementsAre(NotStored("14099", "\"" + std::string(code) + "\" is not a code")));
+  EXPECT_THAT(ValuesOf(client_, "14099"), ElementsAre(Value{14099, "500", 1, 1, "3"}));
+}
+
 // The mark is part of what was sent.
 TEST_F(SentTextTest, ARefusedTextIsQuotedAsSent) {
   EXPECT_THAT(Update(client_, Kw("14176", "\xFB\xFB")).errors,

@@ -149,7 +149,13 @@ Pair PairInText(int kwIndex, std::string_view text) {
   const std::string_view second = Fitted(TrimLeft(text.substr(blank)), kMaxSecondPartLength, cut);
   const int freeTextCode = CompanionFreeTextCodeOf(kwIndex);
   if (freeTextCode == 0) return {first, std::string(second), cut};
-  if (!IsAllDigits(second)) return {first, ComposeCodedText(freeTextCode, second), cut};
+  // Words are those of the "other" code, which may come first; a code with more behind it stays as
+  // it came, and is refused.
+  const std::string_view number = LeadingDigits(second);
+  if (number.empty()) return {first, ComposeCodedText(freeTextCode, second), cut};
+  if (!IsAllDigits(second) && ToInt(number) == freeTextCode)
+    return {first, ComposeCodedText(freeTextCode, WordsAfterCode(second)), cut};
+  if (!IsAllDigits(second)) return {first, std::string(second), cut};
   return {first,
           ToInt(second) == freeTextCode ? ComposeCodedText(freeTextCode, "") : std::string(second),
           cut};
