@@ -222,7 +222,8 @@ KVW1Z_API SdkResult KVW1Z_GetClientInfoWithRequestBuffer(const char* familyPath,
  * An amount must be a plain number, such as -1234.50, and a date day, month and year, such as
  * 07031965 or 07/03/1965: an entry of another form gets an ERRMSG, and the client keeps the value
  * that it had. An amount in groups of three digits, 1 234 567, is stored as the plain number
- * 1234567. A text too long for its field is stored cut, and gets an ERRMSG too.
+ * 1234567. A text too long for its field is stored cut, and gets an ERRMSG too. So does an entry
+ * that the update passes over, and each CLIENT after the first, which it does not update.
  *
  * After these results the client's stored values are what they were: KVW1Z_E_BAD_PARAM,
  * KVW1Z_E_REQUEST_PARSE, KVW1Z_E_REQUEST_NODE, KVW1Z_E_PATH_MISMATCH, KVW1Z_E_CLIENT_ID_MISMATCH,
