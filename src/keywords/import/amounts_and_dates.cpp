@@ -124,7 +124,7 @@ std::optional<std::string> PlainNumber(std::string_view text) {
 // The mark before a value is not part of what it holds, but the host sent it.
 std::string WhyNotStored(int kwIndex, const ValueTexts& stored) {
   const std::string_view value = stored.value;
-  const std::string_view held = Slice(value, value.starts_with(kMarkedByte) ? 1 : 0);
+  const std::string_view held = WithoutMark(value);
   const ValueType companionType = GetKeywordDataType(kwIndex);
   for (const std::string& why :
        {Faulted(value, FaultOfValue(kwIndex, held)),

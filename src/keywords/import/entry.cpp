@@ -14,10 +14,7 @@ std::string_view SpecifierOf(const FM_XMLNode& element) {
 
 }  // namespace
 
-bool Entry::Deletes() const {
-  const std::string_view value = stored.value;
-  return Slice(value, value.starts_with(kMarkedByte) ? 1 : 0).empty();
-}
+bool Entry::Deletes() const { return WithoutMark(stored.value).empty(); }
 
 int Entry::OwnCode() const {
   return code != 0 ? code : SpecifierCodeOf(kwIndex, stored.value, stored.companion);

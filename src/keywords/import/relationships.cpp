@@ -23,8 +23,7 @@ bool IsRelationshipOfOnlyHead(const Entry& entry) {
 
 // Code 1, which a caret or a question mark may follow as it may any code of a list.
 bool IsHeadsRelationship(const ValueTexts& stored) {
-  const std::string_view value =
-      Trim(Slice(stored.value, stored.value.starts_with(kMarkedByte) ? 1 : 0));
+  const std::string_view value = Trim(WithoutMark(stored.value));
   const std::string_view code = LeadingDigits(value);
   const bool onlyMarksFollow = value.find_first_not_of("^?", code.size()) == std::string_view::npos;
   return !code.empty() && ToInt(code) == 1 && onlyMarksFollow;

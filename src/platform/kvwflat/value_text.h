@@ -14,6 +14,11 @@ inline constexpr char kAnnotationByte = '\xF1';
 inline constexpr std::string_view kCodedTextSeparator = "\xF1  ";
 inline constexpr int kNoteNumberBits = 0x1F;
 
+// What a text holds, without the mark that may stand before it.
+inline std::string_view WithoutMark(std::string_view text) {
+  return text.substr(text.starts_with(kMarkedByte) ? 1 : 0);
+}
+
 // Where the first annotation starts; npos when there is none. The annotation byte is also the
 // letter n with a tilde, so it counts only before '&', '!' or '?'.
 size_t FindAnnotation(std::string_view text);

@@ -73,7 +73,7 @@ void MoveBusinessNumberTo29074(KwRdr& reader) {
 
 void Recode20080(KwRdr& reader) {
   std::string text = reader.Current().Text();
-  const int code = ToInt(Slice(text, text.starts_with(kMarkedByte) ? 1 : 0));
+  const int code = ToInt(WithoutMark(text));
   if (Between(15, 17).Contains(code))
     reader.Current().SetText(text.replace(text.find('1'), 2, "7"));
 }
