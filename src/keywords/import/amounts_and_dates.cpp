@@ -12,16 +12,10 @@ namespace kvw1z {
 namespace {
 
 constexpr size_t npos = std::string_view::npos;
-constexpr std::string_view kWhiteSpace = " \t\r\n";
 constexpr size_t kGroupLength = 3;
 // Some rules look for carets, and the checks report a question mark as an amount not yet known.
 constexpr std::string_view kMarks = "^?";
 constexpr std::string_view kUnknown = "?";
-
-std::string_view TrimWhiteSpace(std::string_view text) {
-  text = Slice(text, text.find_first_not_of(kWhiteSpace));
-  return text.substr(0, text.find_last_not_of(kWhiteSpace) + 1);
-}
 
 // The digits of a whole part, also when it is written in groups: the first of one to three
 // digits, every other of three.

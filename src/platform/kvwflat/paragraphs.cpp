@@ -11,7 +11,7 @@ constexpr size_t kTitleLength = 60;
 }  // namespace
 
 std::string_view CPara::Title() const {
-  const std::string_view rest = Slice(text, text.find_first_not_of(" \t\r\n"), kTitleLength);
+  const std::string_view rest = Slice(text, text.find_first_not_of(kWhiteSpace), kTitleLength);
   return TrimRight(rest.substr(0, rest.find_first_of("\r\n")));
 }
 

@@ -142,7 +142,7 @@ class XmlTreeBuilder {
   void OnEnd(const char* /*tag*/) {
     FM_XMLNode& node = *open_.back();
     open_.pop_back();
-    if (!node.children_.empty() && node.data_.find_first_not_of(" \t\r\n") == std::string::npos)
+    if (!node.children_.empty() && node.data_.find_first_not_of(kWhiteSpace) == std::string::npos)
       node.data_.clear();
   }
 

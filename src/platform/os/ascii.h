@@ -39,6 +39,10 @@ std::string_view TrimLeft(std::string_view text);
 std::string_view TrimRight(std::string_view text);
 std::string_view Trim(std::string_view text);
 
+// Blanks, tabs and line ends.
+inline constexpr std::string_view kWhiteSpace = " \t\r\n";
+std::string_view TrimWhiteSpace(std::string_view text);
+
 std::string ToUpper(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 bool EqualsAnyIgnoringCase(std::string_view text, std::initializer_list<std::string_view> words);

@@ -9,7 +9,6 @@ namespace kvw1z {
 namespace {
 
 constexpr uint8_t kNotBase64 = 0xFF;
-constexpr std::string_view kWhiteSpace = " \t\r\n";
 
 constexpr auto kBase64Values = [] {
   constexpr std::string_view kAlphabet =
