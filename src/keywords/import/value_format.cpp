@@ -85,16 +85,25 @@ ValueType FormatOf(int kwIndex) {
   return isTelephone ? kTypeTelephone : GetKeywordDisplayType(kwIndex);
 }
 
-std::string FormatOfType(std::string_view text, int kwIndex) {
-  switch (FormatOf(kwIndex)) {
-    case kTypeSin: return FormatSin(text);
-    case kTypePostalCode: return FormatPostalCode(text);
-    case kTypeTelephone: return FormatTelephone(text);
+// A date, an amount or a number takes its stored form, as a value or as a companion, whether the
+// companion is sent before the value or behind it.
+std::string FormatAsType(std::string_view text, ValueType type) {
+  switch (type) {
     case kTypeDate: return FormatDate(text);
     case kTypeMonthDate: return FormatMonthDate(text);
     case kTypeAmount:
     case kTypeNumber: return FormatAmount(text);
     default: return std::string(text);
+  }
+}
+
+std::string FormatValue(std::string_view text, int kwIndex) {
+  const ValueType type = FormatOf(kwIndex);
+  switch (type) {
+    case kTypeSin: return FormatSin(text);
+    case kTypePostalCode: return FormatPostalCode(text);
+    case kTypeTelephone: return FormatTelephone(text);
+    default: return FormatAsType(text, type);
   }
 }
 
@@ -161,16 +170,8 @@ Pair PairInText(int kwIndex, std::string_view text) {
           cut};
 }
 
-// A date, an amount or a number in the companion takes the stored form of a value of its type,
-// whether it is sent before the value or behind it.
 std::string FormatCompanion(std::string_view text, int kwIndex) {
-  switch (GetKeywordDataType(kwIndex)) {
-    case kTypeDate: return FormatDate(text);
-    case kTypeMonthDate: return FormatMonthDate(text);
-    case kTypeAmount:
-    case kTypeNumber: return FormatAmount(text);
-    default: return std::string(text);
-  }
+  return FormatAsType(text, GetKeywordDataType(kwIndex));
 }
 
 ValueTexts WithCompanion(int kwIndex, int code, std::string_view text) {
@@ -205,7 +206,7 @@ ValueTexts FormatImportValue(std::string_view text, int kwIndex) {
   // The mark stands before the stored form.
   const bool marked = text.starts_with(kMarkedByte);
   if (marked) texts.value = kMarkedByte;
-  texts.value += FormatOfType(text.substr(marked ? 1 : 0), kwIndex);
+  texts.value += FormatValue(text.substr(marked ? 1 : 0), kwIndex);
   return texts;
 }
 
