@@ -133,9 +133,8 @@ int GifiScheduleOfRow(int row) {
 bool IsUnsavedTotalLine(const Entry& entry, const KwPos& pos) {
   if (entry.kwNo != kw::GifiLine || entry.column != 0 || !IsT2OrT5013()) return false;
   const KwDataItem* old = OccurrenceAt(pos);
-  const bool oldHasMarks =
-      old != nullptr && (old->noteNo != 0 || old->exclMark || old->questionMark);
-  if (oldHasMarks || entry.stored.value.starts_with(kMarkedByte)) return false;
+  if ((old != nullptr && old->HasAnnotations()) || entry.stored.value.starts_with(kMarkedByte))
+    return false;
   return IsGifiTotalLine(ToInt(entry.stored.companion), GifiScheduleOfRow(pos.row));
 }
 

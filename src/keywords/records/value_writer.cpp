@@ -16,9 +16,7 @@ namespace {
 constexpr int kGifiScheduleKw = 26903;
 constexpr int kGifiLineKw = 26904;
 
-bool HasMarks(const KwDataItem& item) {
-  return item.IsMarked() || item.noteNo != 0 || item.exclMark || item.questionMark;
-}
+bool HasMarks(const KwDataItem& item) { return item.IsMarked() || item.HasAnnotations(); }
 
 // The slot of the instance that this value owns, once the instance has a row. A linking keyword
 // inside a linked group only carries the slot of the instance in which it stands.

@@ -24,6 +24,8 @@ struct KwDataItem : KwPos {
   bool questionMark = false;
 
   bool IsMarked() const { return state == ValueState::kMarked; }
+  // A note, or a "!" or "?" mark, which its record carries behind the value.
+  bool HasAnnotations() const { return noteNo != 0 || exclMark || questionMark; }
 
   int KwNo() const;
   int Number() const;
