@@ -53,9 +53,7 @@ bool IsPlainCode(std::string_view text) {
 // Marks may follow a code, and a text without a number is reported by the checks.
 bool ReadsAsOtherCode(int kwIndex, std::string_view text) {
   text = TrimWhiteSpace(text);
-  const std::string_view rest = text.substr(LeadingDigits(text).size());
-  const bool isMarked = rest.find_first_not_of(kMarks) == npos;
-  return AttrOf(kwIndex).codeList != 0 && rest.size() < text.size() && !rest.empty() && !isMarked &&
+  return AttrOf(kwIndex).codeList != 0 && !LeadingDigits(text).empty() && !MarkedCode(text) &&
          !IsPlainCode(text);
 }
 
@@ -113,6 +111,12 @@ std::optional<std::string> PlainNumber(std::string_view text) {
   const bool hasDigits = (whole && !whole->empty()) || decimals.size() > 1;
   if (!whole || !hasDigits || !IsAllDigits(Slice(decimals, 1))) return std::nullopt;
   return std::string(sign).append(*whole).append(decimals).append(marks);
+}
+
+std::optional<int> MarkedCode(std::string_view text) {
+  const std::string_view code = LeadingDigits(text);
+  if (code.empty() || text.find_first_not_of(kMarks, code.size()) != npos) return std::nullopt;
+  return ToInt(code);
 }
 
 // The mark before a value is not part of what it holds, but the host sent it.

@@ -1,6 +1,6 @@
-// The forms in which an update takes amounts and dates. The checks and the rules read a number or
-// a date from the start of a text and pass over whatever follows, so a text of another form would
-// be stored and read as something else: the update refuses it.
+// The forms in which an update takes amounts, dates and codes. The checks and the rules read a
+// number, a date or a code from the start of a text and pass over whatever follows, so a text of
+// another form would be stored and read as something else: the update refuses it.
 #pragma once
 
 #include <optional>
@@ -16,6 +16,10 @@ namespace kvw1z {
 // alone. The whole part may stand in groups of three digits parted by single blanks, as in
 // 1 234 567, which mean nothing else; they are joined. Nothing for any other text.
 std::optional<std::string> PlainNumber(std::string_view text);
+
+// The code of a text that is a number, which carets and question marks may follow as they may any
+// code of a list. Nothing for any other text.
+std::optional<int> MarkedCode(std::string_view text);
 
 // Why the stored form of an entry cannot stand for what was sent: an amount or a number that is not
 // a plain number, a date that is not dd-mm-yyyy, a code that is not a number, or a code too long

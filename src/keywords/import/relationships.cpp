@@ -3,6 +3,7 @@
 #include <string>
 
 #include "keywords/dictionary/keyword_numbers.h"
+#include "keywords/import/amounts_and_dates.h"
 #include "keywords/import/occurrences.h"
 #include "keywords/store/client_ctx.h"
 #include "platform/kvwflat/value_text.h"
@@ -21,12 +22,8 @@ bool IsRelationshipOfOnlyHead(const Entry& entry) {
          (alone || bothInOne);
 }
 
-// Code 1, which a caret or a question mark may follow as it may any code of a list.
 bool IsHeadsRelationship(const ValueTexts& stored) {
-  const std::string_view value = Trim(WithoutMark(stored.value));
-  const std::string_view code = LeadingDigits(value);
-  const bool onlyMarksFollow = value.find_first_not_of("^?", code.size()) == std::string_view::npos;
-  return !code.empty() && ToInt(code) == 1 && onlyMarksFollow;
+  return MarkedCode(Trim(WithoutMark(stored.value))) == 1;
 }
 
 }  // namespace
