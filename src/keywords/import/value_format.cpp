@@ -174,18 +174,40 @@ std::string FormatCompanion(std::string_view text, int kwIndex) {
   return FormatAsType(text, GetKeywordDataType(kwIndex));
 }
 
+ValueTexts InStoredForms(int kwIndex, std::string_view value, std::string_view companion,
+                         size_t cut) {
+  ValueTexts texts = FormatImportValue(value, kwIndex);
+  texts.companion = FormatCompanion(companion, kwIndex);
+  texts.cut += cut;
+  return texts;
+}
+
+// A reader gives the value first and its companion behind it, and a host sends them back so; the
+// companion first is taken too, as it always was. The first word is the value only where it has
+// the value's form and cannot be the companion, as a code is never a date: where it could be
+// either, as one amount before another, the companion still comes first.
+bool IsSentValueFirst(int kwIndex, const ValueTexts& valueFirst, std::string_view firstWord) {
+  return HasFormOf(GetKeywordDisplayType(kwIndex), WithoutMark(valueFirst.value)) &&
+         !TakesAsCompanion(kwIndex, FormatCompanion(firstWord, kwIndex));
+}
+
+ValueTexts InSentOrder(int kwIndex, const Pair& words) {
+  const ValueTexts valueFirst = InStoredForms(kwIndex, words.text, words.code, words.cut);
+  if (IsSentValueFirst(kwIndex, valueFirst, words.text)) return valueFirst;
+  return {words.code, FormatCompanion(words.text, kwIndex), words.cut};
+}
+
 ValueTexts WithCompanion(int kwIndex, int code, std::string_view text) {
   Pair pair = code != 0 ? PairWithCode(kwIndex, code, text) : PairInText(kwIndex, text);
   // The code that every load gives such a value, so that the checks judge what is kept.
   if (pair.code.empty() && !pair.text.empty() && CompanionHoldsCode(kwIndex))
     pair.code = kImpliedCode;
   // A lone word is always the value: a companion without a value would not be saved.
-  if (!KwUsesCodedCompanion(kwIndex) && !pair.code.empty())
-    return {pair.code, FormatCompanion(pair.text, kwIndex), pair.cut};
-  ValueTexts texts = FormatImportValue(pair.text, kwIndex);
-  texts.companion = FormatCompanion(pair.code, kwIndex);
-  texts.cut += pair.cut;
-  return texts;
+  if (KwUsesCodedCompanion(kwIndex) || pair.code.empty())
+    return InStoredForms(kwIndex, pair.text, pair.code, pair.cut);
+  // Such a value is its own code, so the code of a specifier is the value.
+  if (code != 0) return {pair.code, FormatCompanion(pair.text, kwIndex), pair.cut};
+  return InSentOrder(kwIndex, pair);
 }
 
 }  // namespace

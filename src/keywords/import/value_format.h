@@ -16,7 +16,8 @@ struct ValueTexts {
 };
 
 // The stored form of a text for the keyword, code and column of a specifier. A keyword with a
-// companion takes "<amount or text> <code>", or its code from the specifier.
+// companion takes "<value> <companion>", or its code from the specifier; where the value is the
+// code, "<companion> <value>" too.
 ValueTexts StoredFormOf(const QualifiedKeyword_t& place, std::string_view text);
 
 // SINs, postal codes, telephone numbers and dates get their separators, and amounts in groups of

@@ -51,6 +51,8 @@ TEST(WhyNotStored, ReadsEachPartByItsType) {
       {7, 3, "07031965", ""},
       {7, 3, "March 7", "\"March 7\" is not a date"},
       {7, 0, "7/3/1965 3", "\"7/3/1965\" is not a date"},
+      {7, 0, "3 07/03/1965", ""},
+      {7, 0, "3 7/3/1965", "\"7/3/1965\" is not a date"},
   };
   for (const auto& c : kCases) {
     const int kwIndex = FindKeywordIndex(c.kwNo);

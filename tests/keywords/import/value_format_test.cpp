@@ -25,6 +25,7 @@ constexpr std::string_view kDictionary = R"(
 14 number
 15 amount companion=date
 16 amount companion=number
+17 companion=amount
 list 1 default=99
   99 "Other"
 end
@@ -88,6 +89,20 @@ TEST(StoredFormOf, FormatsByTheKeywordsTypes) {
       {11, 0, "1965-03-07 3", {"1965-03-07", "3"}},
       {12, 3, "07031965", {"3", "07-03-1965"}},
       {12, 0, "07/03/1965 3", {"3", "07-03-1965"}},
+      // A value that is its own code comes first where its first word cannot be the companion.
+      {12, 0, "3 07/03/1965", {"3", "07-03-1965"}},
+      {12,
+       0,
+       "\xFB"
+       "3 07031965",
+       {"\xFB"
+        "3",
+        "07-03-1965"}},
+      {12, 0, "3 7/3/1965", {"3", "7/3/1965"}},
+      {12, 0, "a 07/03/1965", {"07/03/1965", "a"}},
+      {9, 0, "3 500", {"500", "3"}},
+      {17, 0, "words 500", {"words", "500"}},
+      {17, 0, "500 words", {"words", "500"}},
       {14, 0, " 1 234 ", {"1234"}},
       {14, 0, "1,5", {"1,5"}},
       {15, 0, "500 07031965", {"500", "07-03-1965"}},
