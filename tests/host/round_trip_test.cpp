@@ -225,5 +225,62 @@ TEST(RoundTrip, AValueSentWithoutItsCodeReplacesTheOneOfCode1) {
   EXPECT_THAT(ValuesOf(client, "12502"), ElementsAre(Value{12502, "17-04-2025", 1, 1, "1"}));
 }
 
+// A host that joins a value and its companion as it reads them, value first, sends what is stored.
+// One value for each type of value and type of companion in the dictionaries; a relationship is
+// sent again to a second dependant, whose companion names the same head.
+TEST(RoundTrip, AValueAndItsCompanionSentBackAsReadComeBackTheSame) {
+  const struct {
+    ReturnType type;
+    std::string before;
+    const char* specifier;
+    const char* text;  // as a host may first send it
+    const char* value;
+    const char* companion;  // for a member, the head's number
+    int role = 0;           // a member of the head's family, rather than another head
+  } kCases[] = {
+      {RT_T1, "", "13405", "500 3", "500", "3"},
+      {RT_T1, Kw("12002", "1") + Kw("PERSON-NAME", "Léa"), "13623", "500 07/03/2024", "500",
+       "07-03-2024"},
+      {RT_T1, "", "12720", "500 1 234", "500", "1234"},
+      {RT_T1, "", "SPARE-AMOUNT", "500 a gift", "500", "a gift"},
+      {RT_T1, "", "13958", "07032024 3", "07-03-2024", "3"},
+      {RT_T1, Kw("14530", "8"), "14611", "5 12", "5", "12"},
+      {RT_T1, "", "12502", "words 52", "words", "52"},
+      {RT_T1, "", "RELATION", "3", "3", "", 3},
+      {RT_T2, Kw("27096", "Row"), "27107", "100 1 234", "100", "1234"},
+      {RT_T2, "", "20847", "500 3", "500", "3"},
+      {RT_T2, "", "SPARE-AMOUNT", "500 a gift", "500", "a gift"},
+      {RT_T2, "", "20290", "07/03/2024 17", "07-03-2024", "17"},
+      {RT_T2, "", "12502", "words 3", "words", "3"},
+      {RT_T3, "", "30275", "500 3", "500", "3"},
+      {RT_T3, "", "SPARE-AMOUNT", "500 a gift", "500", "a gift"},
+      // The companion first, as such a value was always taken.
+      {RT_T3, Kw("12002", "7") + Kw("13572", "1"), "30342", "15/06/2024 4", "4", "15-06-2024"},
+      {RT_T3, "", "30146", "07-03-2024 2", "07-03-2024", "2"},
+      {RT_T3, "", "12502", "words 3", "words", "3"},
+      {RT_T5013, "", "21063", "100 1234", "100", "1234"},
+      {RT_T5013, "", "22140", "500 5", "500", "5"},
+      {RT_T5013, "", "SPARE-AMOUNT", "500 a gift", "500", "a gift"},
+      {RT_T5013, "", "20290", "07032024 17", "07-03-2024", "17"},
+      {RT_T5013, "", "12502", "words 3", "words", "3"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.specifier) + " of type " + std::to_string(c.type));
+    const TestSession session(c.type, 2024);
+    const Client head = CreateClient();
+    const auto client = [&] { return c.role != 0 ? AddMember(head, c.role) : CreateClient(); };
+    const Client first = client();
+    Store(first, c.before + Kw(c.specifier, c.text));
+    const std::vector<Value> read = ValuesOf(first, c.specifier);
+    ASSERT_EQ(read.size(), 1);
+    EXPECT_EQ(read[0].text, c.value);
+    EXPECT_EQ(read[0].companion, c.role != 0 ? head.number : c.companion);
+
+    const Client second = client();
+    Store(second, c.before + Kw(c.specifier, read[0].text + " " + read[0].companion));
+    EXPECT_EQ(ValuesOf(second, c.specifier), read);
+  }
+}
+
 }  // namespace
 }  // namespace kvw1z::host
