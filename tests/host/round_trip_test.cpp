@@ -252,6 +252,8 @@ TEST(RoundTrip, AValueAndItsCompanionSentBackAsReadComeBackTheSame) {
       {RT_T2, "", "SPARE-AMOUNT", "500 a gift", "500", "a gift"},
       {RT_T2, "", "20290", "07/03/2024 17", "07-03-2024", "17"},
       {RT_T2, "", "12502", "words 3", "words", "3"},
+      // A line's code and its amount: two numbers, so the value comes first.
+      {RT_T2, Kw("23200", "1"), "23210", "107 1 234", "107", "1234"},
       {RT_T3, "", "30275", "500 3", "500", "3"},
       {RT_T3, "", "SPARE-AMOUNT", "500 a gift", "500", "a gift"},
       // The companion first, as such a value was always taken.
@@ -263,6 +265,7 @@ TEST(RoundTrip, AValueAndItsCompanionSentBackAsReadComeBackTheSame) {
       {RT_T5013, "", "SPARE-AMOUNT", "500 a gift", "500", "a gift"},
       {RT_T5013, "", "20290", "07032024 17", "07-03-2024", "17"},
       {RT_T5013, "", "12502", "words 3", "words", "3"},
+      {RT_T5013, Kw("23200", "1"), "23210", "107 -5", "107", "-5"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.specifier) + " of type " + std::to_string(c.type));

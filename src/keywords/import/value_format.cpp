@@ -182,19 +182,25 @@ ValueTexts InStoredForms(int kwIndex, std::string_view value, std::string_view c
   return texts;
 }
 
-// A reader gives the value first and its companion behind it, and a host sends them back so; the
-// companion first is taken too, as it always was. The first word is the value only where it has
-// the value's form and cannot be the companion, as a code is never a date: where it could be
-// either, as one amount before another, the companion still comes first.
-bool IsSentValueFirst(int kwIndex, const ValueTexts& valueFirst, std::string_view firstWord) {
-  return HasFormOf(GetKeywordDisplayType(kwIndex), WithoutMark(valueFirst.value)) &&
-         !TakesAsCompanion(kwIndex, FormatCompanion(firstWord, kwIndex));
+bool HoldsValue(int kwIndex, const ValueTexts& texts) {
+  return HasFormOf(GetKeywordDisplayType(kwIndex), WithoutMark(texts.value));
 }
 
+bool Reads(int kwIndex, const ValueTexts& texts) {
+  return HoldsValue(kwIndex, texts) && TakesAsCompanion(kwIndex, texts.companion);
+}
+
+// A reader gives the value first and its companion behind it, and a host sends them back so. The
+// companion first is taken too, as it always was, where only that order reads, as a code is never
+// a date: where both read, as one amount beside another, the value comes first. Where neither
+// reads, the first word is the value if it can be one, so that the refusal names the wrong part.
 ValueTexts InSentOrder(int kwIndex, const Pair& words) {
   const ValueTexts valueFirst = InStoredForms(kwIndex, words.text, words.code, words.cut);
-  if (IsSentValueFirst(kwIndex, valueFirst, words.text)) return valueFirst;
-  return {words.code, FormatCompanion(words.text, kwIndex), words.cut};
+  if (Reads(kwIndex, valueFirst)) return valueFirst;
+  const ValueTexts companionFirst{words.code, FormatCompanion(words.text, kwIndex), words.cut};
+  const bool companionComesFirst =
+      Reads(kwIndex, companionFirst) || !HoldsValue(kwIndex, valueFirst);
+  return companionComesFirst ? companionFirst : valueFirst;
 }
 
 ValueTexts WithCompanion(int kwIndex, int code, std::string_view text) {

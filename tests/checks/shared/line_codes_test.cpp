@@ -24,9 +24,9 @@ TEST(LineCodes, SuitTheKindOfTheirRow) {
 
 TEST(LineCodes, StandOnceInARow) {
   ExpectFindingsOf<ChkT5013>(CheckLineCodes23200, {
-    {"every pair", 2024, {{23200, "3"}, {23210, "5 120"}, New(23210, "6 121"), New(23210, "7 120"), New(23210, "8 120")},
+    {"every pair", 2024, {{23200, "3"}, {23210, "120 5"}, New(23210, "121 6"), New(23210, "120 7"), New(23210, "120 8")},
      {{750, kError1, At(23210, 1, 3)}, {750, kError1, At(23210, 1, 4)}, {750, kError1, At(23210, 1, 4)}}},
-    {"in two rows", 2024, {{23200, "3"}, {23210, "5 120"}, New(23200, "4"), {23210, "5 120"}}, {}},
+    {"in two rows", 2024, {{23200, "3"}, {23210, "120 5"}, New(23200, "4"), {23210, "120 5"}}, {}},
   });
 }
 // clang-format on
