@@ -100,6 +100,7 @@ std::string Faulted(std::string_view text, std::string_view fault) {
 std::optional<std::string> PlainNumber(std::string_view text) {
   text = TrimWhiteSpace(text);
   if (text == kUnknown) return std::string(text);
+  const std::string_view trimmed = text;
   const std::string_view marks = text.substr(text.find_last_not_of(kMarks) + 1);
   text.remove_suffix(marks.size());
   const std::string_view sign =
@@ -110,6 +111,7 @@ std::optional<std::string> PlainNumber(std::string_view text) {
   const std::optional<std::string> whole = Ungrouped(number.substr(0, point));
   const bool hasDigits = (whole && !whole->empty()) || decimals.size() > 1;
   if (!whole || !hasDigits || !IsAllDigits(Slice(decimals, 1))) return std::nullopt;
+  if (whole->size() == point) return std::string(trimmed);  // it has no groups to join
   return std::string(sign).append(*whole).append(decimals).append(marks);
 }
 
@@ -138,13 +140,13 @@ bool TakesAsCompanion(int kwIndex, std::string_view text) {
 std::string WhyNotStored(int kwIndex, const ValueTexts& stored) {
   const std::string_view value = stored.value;
   const std::string_view held = WithoutMark(value);
-  const ValueType companionType = GetKeywordDataType(kwIndex);
-  for (const std::string& why :
-       {Faulted(value, FaultOfValue(kwIndex, held)),
-        Faulted(stored.companion, FaultOf(companionType, stored.companion)),
-        Faulted(value, CodeFaultOf(kwIndex, held))})
-    if (!why.empty()) return why;
-  return {};
+  if (const std::string_view fault = FaultOfValue(kwIndex, held); !fault.empty())
+    return Faulted(value, fault);
+  const std::string_view companion = stored.companion;
+  if (const std::string_view fault = FaultOf(GetKeywordDataType(kwIndex), companion);
+      !fault.empty())
+    return Faulted(companion, fault);
+  return Faulted(value, CodeFaultOf(kwIndex, held));
 }
 
 }  // namespace kvw1z

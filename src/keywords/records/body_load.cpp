@@ -118,19 +118,41 @@ void LogUnconverted(const std::vector<int>& kws) {
              g_ClientCtx.memberId, list.c_str()));
 }
 
+// The records that a reader handed out. Their texts stand one after the other in one string, for
+// a reading copies every record of the body.
 struct Reading {
+  struct Record {
+    int kw;
+    size_t end;  // of its text
+  };
+
   std::unique_ptr<KwRdr> reader;
-  Recs recs;
+  std::string texts;
+  std::vector<Record> records;
+
+  void Add(const KwRecord& record) {
+    texts += record.text;
+    records.push_back({record.kwNo, texts.size()});
+  }
+
+  template <typename Visit>
+  void ForEach(const Visit& visit) const {
+    size_t start = 0;
+    for (const auto& [kw, end] : records) {
+      visit(KwRecord{kw, std::string_view(texts).substr(start, end - start)});
+      start = end;
+    }
+  }
 };
 
 Reading Read(int recVersion, std::string_view body, size_t capacity, const std::vector<int>* codes,
              const std::vector<int>& refused) {
-  Reading reading{CreateKwRdr(recVersion, body, capacity), {}};
+  Reading reading{CreateKwRdr(recVersion, body, capacity), {}, {}};
+  reading.texts.reserve(body.size());
   for (const int number : refused) reading.reader->Buckets().Refuse(number);
   if (codes) reading.reader->SetCodeList(*codes);
   reading.reader->PreScan();
-  while (const std::optional<KwRecord> record = reading.reader->NextRec())
-    reading.recs.push_back({record->kwNo, std::string(record->text)});
+  while (const std::optional<KwRecord> record = reading.reader->NextRec()) reading.Add(*record);
   return reading;
 }
 
@@ -160,7 +182,7 @@ bool ReadKwRecBuffer(int recVersion, std::string_view body, size_t capacity,
       ReadConverted(recVersion, body, capacity, passesCodes ? codeList : nullptr);
 
   BodyLoader loader(recVersion);
-  for (const Rec& rec : reading.recs) loader.Load({rec.kw, rec.text});
+  reading.ForEach([&loader](const KwRecord& record) { loader.Load(record); });
   if (passesCodes) *codeList = reading.reader->GetCodeList();
   LogUnconverted(reading.reader->UnconvertedKws());
   return !loader.LostInstance();

@@ -1,7 +1,7 @@
 #include "keywords/records/header_rebuild.h"
 
+#include <span>
 #include <utility>
-#include <vector>
 
 #include "keywords/dictionary/dictionary.h"
 #include "keywords/records/body_save.h"
@@ -177,22 +177,27 @@ void Stamp(PermRecHeader& header) {
   header.layout = PermRecHeader::kCurrentLayout;
 }
 
-std::vector<HeaderField> HeaderTextFields() {
+// Asked of every value that an update sends, so they are tables, made once.
+std::span<const HeaderField> HeaderTextFields() {
   using namespace field;
-  if (g_ReturnType == RT_T1) return {UserCode, LastName, FirstName, Sin, BirthDate};
-  if (g_ReturnType == RT_T3) return {UserCode, Name};
-  return {UserCode, Name, NameKw103};
+  static constexpr HeaderField kT1[] = {UserCode, LastName, FirstName, Sin, BirthDate};
+  static constexpr HeaderField kT3[] = {UserCode, Name};
+  static constexpr HeaderField kOthers[] = {UserCode, Name, NameKw103};
+  if (g_ReturnType == RT_T1) return kT1;
+  if (g_ReturnType == RT_T3) return kT3;
+  return kOthers;
 }
 
-std::vector<HeaderField> HeaderCodeFields() {
+std::span<const HeaderField> HeaderCodeFields() {
   using namespace field;
-  if (g_ReturnType != RT_T1) return {Language, Kw706};
-  std::vector<HeaderField> fields = {MaritalStatus, Kw702, Language, Relationship, Kw706};
-  if (HeaderTakesProvince()) fields.push_back(Province);
-  return fields;
+  static constexpr HeaderField kT1[] = {MaritalStatus, Kw702, Language,
+                                        Relationship,  Kw706, Province};
+  static constexpr HeaderField kOthers[] = {Language, Kw706};
+  if (g_ReturnType != RT_T1) return kOthers;
+  return std::span(kT1).first(std::size(kT1) - (HeaderTakesProvince() ? 0 : 1));
 }
 
-std::optional<size_t> WidthIn(const std::vector<HeaderField>& fields, int kwNo) {
+std::optional<size_t> WidthIn(std::span<const HeaderField> fields, int kwNo) {
   for (const HeaderField& field : fields)
     if (field.kwNo == kwNo) return field.width;
   return std::nullopt;

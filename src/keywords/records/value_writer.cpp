@@ -56,9 +56,20 @@ ValueText TextOf(const KwDataItem& item) {
   return text;
 }
 
+// The mark, the blank before a companion, and the annotations: a note's, whose number has a sign
+// and ten digits at most, with a query mark in it, an exclamation mark's and a query mark's.
+constexpr size_t kMostBytesAroundTexts = 1 + 1 + 16 + 3 + 3;
+
+// Far enough from the end of a record to be composed without measuring, as nearly every value is.
+bool FitsWithRoomToSpare(const ValueText& text) {
+  const size_t texts = text.value.size() + text.companion.value_or("").size();
+  return texts + kMostBytesAroundTexts <= kMaxRecordText;
+}
+
 // A reader drops the end of an over-long record, where the companion and the annotations stand.
 // So the longer of the two texts gives way instead.
 ValueText FitWithinRecord(ValueText text, QueryPlace place) {
+  if (FitsWithRoomToSpare(text)) return text;
   for (size_t size = ComposeValueText(text, place).size(); size > kMaxRecordText;
        size = ComposeValueText(text, place).size()) {
     std::string_view& longer =

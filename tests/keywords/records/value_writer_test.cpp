@@ -114,6 +114,26 @@ TEST(ValueWriter, OverLongTextGivesWayToItsCodeAndNote) {
   ExpectSameAfterReload(client);
 }
 
+// With its mark, its blank and every annotation, a text of 242 characters fills its record.
+TEST(ValueWriter, CutsATextWithEveryAnnotationOnlyWhenItPassesTheEndOfItsRecord) {
+  struct Case {
+    size_t sent;
+    size_t kept;
+  };
+  for (const auto [sent, kept] : {Case{230, 230}, Case{242, 242}, Case{243, 242}}) {
+    StoredClient client;
+    client.Load();
+    KwDataItem& item = Put(5003, std::string(sent - 1, 'b'), {}, "3");
+    item.state = ValueState::kMarked;
+    item.noteNo = 7;
+    item.exclMark = item.questionMark = true;
+
+    const Recs saved = SavedValues(client);
+    ASSERT_EQ(saved.size(), 1u) << sent;
+    EXPECT_EQ(saved[0].text, "\xFB" + std::string(kept - 1, 'b') + " 3\xF1& 7\xF1! \xF1? ") << sent;
+  }
+}
+
 TEST(ValueWriter, LeavesOutGifiTotalsWithoutMarks) {
   StoredClient client(RT_T2);
   client.Load();

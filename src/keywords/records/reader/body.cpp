@@ -36,19 +36,9 @@ KwRdrBody::KwRdrBody(std::string_view bytes, size_t capacity)
 BodyRec KwRdrBody::First() { return {*this, 0}; }
 BodyRec KwRdrBody::End() { return {*this, bytes_.size()}; }
 
-void KwRdrBody::BeginEdit() {
-  editing_ = true;
-  unfit_ = false;
-  changes_.clear();
-}
-
-bool KwRdrBody::EndEdit() {
-  if (unfit_)
-    for (const Change& change : std::views::reverse(changes_))
-      bytes_.replace(change.offset, change.length, change.replaced);
-  editing_ = false;
-  changes_.clear();
-  return !std::exchange(unfit_, false);
+void KwRdrBody::Undo() {
+  for (const Change& change : std::views::reverse(changes_))
+    bytes_.replace(change.offset, change.length, change.replaced);
 }
 
 size_t KwRdrBody::DeletedBytes() {

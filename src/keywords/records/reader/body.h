@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/kvwflat/record_body.h"
@@ -44,11 +45,20 @@ class KwRdrBody {
   BodyRec First();
   BodyRec End();
 
-  void BeginEdit();
+  void BeginEdit() {
+    editing_ = true;
+    unfit_ = false;
+    changes_.clear();
+  }
   // The edit makes no further change, and is undone at its end.
   void AbandonEdit() { unfit_ = editing_; }
   // False when the edit did not fit, or was abandoned, and the body is as it was before it.
-  bool EndEdit();
+  bool EndEdit() {
+    if (unfit_) Undo();
+    editing_ = false;
+    changes_.clear();
+    return !std::exchange(unfit_, false);
+  }
 
   // Of the records deleted in place, which no save stores.
   size_t DeletedBytes();
@@ -64,6 +74,7 @@ class KwRdrBody {
     size_t length;  // of what replaced it
   };
 
+  void Undo();
   // False when the change is not made.
   bool ReplaceBytes(size_t offset, size_t length, std::string_view bytes);
 

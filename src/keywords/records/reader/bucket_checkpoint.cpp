@@ -6,12 +6,6 @@
 // An edit of the rules that does not fit the body takes back what it did to the buckets too.
 namespace kvw1z {
 
-void KwRdrBucketTbl::Checkpoint() {
-  checkpoint_ = true;
-  metRefusal_ = false;
-  saved_.reset();
-}
-
 void KwRdrBucketTbl::Rollback() {
   if (saved_) {
     made_ = saved_->made;
@@ -19,11 +13,6 @@ void KwRdrBucketTbl::Rollback() {
     spilled_ = std::move(saved_->spilled);
   }
   Release();
-}
-
-void KwRdrBucketTbl::Release() {
-  checkpoint_ = false;
-  saved_.reset();
 }
 
 void KwRdrBucketTbl::Touch() {

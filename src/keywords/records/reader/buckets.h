@@ -79,6 +79,8 @@ class KwRdrBucketTbl {
   void PlaceNumbered(int number, BodyRec place);
   // Each bucket goes in front of the one that was placed before it.
   void PlaceAllByTag(int number, int tag, BodyRec place);
+  // No bucket has been made.
+  bool Empty() const { return numbered_.empty() && spilled_.empty(); }
   // Every bucket but those that keep, of which the highest number comes to stand first. Buckets
   // of one number stand in the order in which they were made. Gives the numbers of those that do
   // not fit the body.
@@ -91,9 +93,16 @@ class KwRdrBucketTbl {
   // Until Release, the table can be put back as it is now. It is copied at the first change other
   // than AddRecUndoably: an addition made before that copy is undone by its own TakeBack after
   // the Rollback, one made after it by the Rollback alone.
-  void Checkpoint();
+  void Checkpoint() {
+    checkpoint_ = true;
+    metRefusal_ = false;
+    saved_.reset();
+  }
   void Rollback();
-  void Release();
+  void Release() {
+    checkpoint_ = false;
+    saved_.reset();
+  }
 
  private:
   using Slot = std::optional<KwRdrBucket>;

@@ -47,8 +47,9 @@ void KwRdr::MoveRecToBucket(int bucketNo, Merge merge) {
   if (edit_) edit_->moves.push_back(std::move(move));
 }
 
-bool KwRdr::Edit(const std::function<void()>& rules) {
-  edit_ = {cursor_.Kw(), recFlags_, groupFlags_, {}};
+template <typename Rules>
+bool KwRdr::Edit(const Rules& rules) {
+  edit_ = {recFlags_, groupFlags_, {}};
   body_.BeginEdit();
   buckets_.Checkpoint();
   rules();
@@ -64,7 +65,8 @@ void KwRdr::Undo(const Before& before) {
   groupFlags_ = before.groupFlags;
   buckets_.Rollback();
   for (const KwRdrAddition& move : std::views::reverse(before.moves)) buckets_.TakeBack(move);
-  NoteUnconverted(before.kw);
+  // The body is as it was before the edit, and no rule moves the cursor.
+  NoteUnconverted(cursor_.Kw());
 }
 
 void KwRdr::NoteUnconverted(int kw) {
@@ -120,9 +122,11 @@ bool KwRdr::HasMore() {
 }
 
 // What went into the buckets, and what was deleted, no longer takes room in the body: a save
-// stores the records only once, and deleted ones not at all.
+// stores the records only once, and deleted ones not at all. Without buckets nothing follows the
+// body, and no edit asks for room.
 void KwRdr::Flush() {
   flushed_ = true;
+  if (buckets_.Empty()) return;
   body_.Reclaim(body_.DeletedBytes() + movedBytes_);
   unplaced_ = buckets_.FlushAll(cursor_);
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -118,14 +117,14 @@ class KwRdr {
 
   // The state that an edit undoes.
   struct Before {
-    int kw;
     RecFlags recFlags;
     GroupFlags groupFlags;
     std::vector<KwRdrAddition> moves;  // into buckets, which the table does not keep to undo
   };
 
   // False when the edit was undone.
-  bool Edit(const std::function<void()>& rules);
+  template <typename Rules>
+  bool Edit(const Rules& rules);
   void Undo(const Before& before);
   void NoteUnconverted(int kw);
   void Flush();
