@@ -98,6 +98,49 @@ TEST_F(OldPersonalReturn, KeepsARowThatTakesTheRoomOfTheRecordsThatWentIntoIt) {
   EXPECT_EQ(TextsOf(client_, "13187").size(), recs.size() - 1);
 }
 
+// At 1020 13304 takes the code of the province, which the body's 703 gives when it has one: that
+// 703 is in the store before the 13304 comes.
+TEST(OldPersonalReturnOfAProvince, TakesTheProvinceFromTheRecordsBeforeIt) {
+  const TestSession session(RT_T1, 2024);
+  const struct {
+    const char* headerProvince;
+    const char* bodyProvince;  // none when empty
+    const char* code;
+  } cases[] = {{"", "1", "2"}, {"06", "1", "2"}, {"01", "06", "1"}, {"01", "", "2"}, {"", "", "1"}};
+  for (const auto& c : cases) {
+    const Client client = CreateClient();
+    Store(client, Kw("PROVINCE", c.headerProvince));
+    Recs recs = {{13304, "20"}};
+    if (*c.bodyProvince) recs.insert(recs.begin(), {703, c.bodyProvince});
+    PlantYearRecord(client, 1019, recs);
+    LoadAndSave(client);
+    EXPECT_THAT(ValuesOf(client, "13304"), ElementsAre(Value{13304, "20", 1, 1, c.code}))
+        << c.headerProvince << " " << c.bodyProvince;
+    ExpectSettled(client);
+  }
+}
+
+// As above, but the edits before it leave the row of 13101 too little room: the body is read again
+// with the records of that row as they were stored (13101 is no longer a keyword), from the store
+// and the facts of the member as they were before the first reading.
+TEST_F(OldPersonalReturn, ReadsABodyAgainFromWhatThereWasBeforeIt) {
+  Recs recs = {{703, "1"}, {13861, "6"}, {13304, "20"}};
+  for (int row = 1; BodyOf(recs).size() < kYearBodyCapacity - 450; ++row)
+    recs.push_back({13187, std::to_string(row) + std::string(200, 'x')});
+  recs.back().text.append(kYearBodyCapacity - 14 - 4 - BodyOf(recs).size(), 'y');
+  recs.push_back({13101, "8"});
+  ASSERT_EQ(BodyOf(recs).size(), kYearBodyCapacity - 14);
+
+  Convert(1019, recs);
+  EXPECT_THAT(ValuesOf(client_, "13304"), ElementsAre(Value{13304, "20", 1, 1, "2"}));
+  EXPECT_THAT(TextsOf(client_, "13367"), ElementsAre("1"));
+  EXPECT_THAT(TextsOf(client_, "13371"), ElementsAre("6"));
+  EXPECT_EQ(TextsOf(client_, "13187").size(), recs.size() - 4);
+  EXPECT_TRUE(ValuesOf(client_, "13405").empty());
+  EXPECT_THAT(session_.DataFolder().Read("Log/KV#EVENT.TXT"),
+              HasSubstr("the conversion of keyword 13101 does not fit the record"));
+}
+
 TEST_F(OldPersonalReturn, DoesNotDependOnTheClientBefore) {
   Convert(1000, {{12339, "2001"}, {12072, "5"}});
   client_ = CreateClient();

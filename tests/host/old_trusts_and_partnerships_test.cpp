@@ -59,5 +59,32 @@ TEST(OldPartnership, NumbersItsSlipsOnce) {
   EXPECT_EQ(GetNextFreeRL15Number(), 3);
 }
 
+// These rules ask for a jurisdiction that a record before them in the same body gives.
+TEST(OldBusinessReturn, TakesTheJurisdictionsOfTheRecordsBeforeARule) {
+  const struct {
+    ReturnType type;
+    int taxYear;
+    int dataVersion;
+    Recs recs;
+    Value converted;
+  } cases[] = {
+      // clang-format off
+      {RT_T2, 2024, 1899, {{20120, "2"}, {20140, "5"}}, {20140, "5", 1, 1, "10"}},
+      {RT_T3, 2005, 1900, {{30010, "2"}, {30321, "1"}}, {30321, "2"}},
+      {RT_T5013, 2024, 2711, TableGroup("1", {{20120, "2"}}) + TableGroup("2", {{25100, "1"}}),
+       {29161, "000000011"}},
+      // clang-format on
+  };
+  for (const auto& c : cases) {
+    const TestSession session(c.type, c.taxYear);
+    const Client client = CreateClient();
+    PlantYearRecord(client, c.dataVersion, c.recs);
+    LoadAndSave(client);
+    EXPECT_THAT(ValuesOf(client, std::to_string(c.converted.kwNo)), ElementsAre(c.converted))
+        << c.type;
+    ExpectSettled(client);
+  }
+}
+
 }  // namespace
 }  // namespace kvw1z::host

@@ -118,74 +118,64 @@ void LogUnconverted(const std::vector<int>& kws) {
              g_ClientCtx.memberId, list.c_str()));
 }
 
-// The records that a reader handed out. Their texts stand one after the other in one string, for
-// a reading copies every record of the body.
-struct Reading {
-  struct Record {
-    int kw;
-    size_t end;  // of its text
-  };
-
-  std::unique_ptr<KwRdr> reader;
-  std::string texts;
-  std::vector<Record> records;
-
-  void Add(const KwRecord& record) {
-    texts += record.text;
-    records.push_back({record.kwNo, texts.size()});
+// What the readers carry from one body of the member to the next, which a second reading of a body
+// must find as the first one did.
+class Carried {
+ public:
+  void PutBack() const {
+    g_T1ReaderKw14567 = kw14567_;
+    g_T1YearBase = yearBase_;
+    g_T1Once13367 = once13367_;
   }
 
-  template <typename Visit>
-  void ForEach(const Visit& visit) const {
-    size_t start = 0;
-    for (const auto& [kw, end] : records) {
-      visit(KwRecord{kw, std::string_view(texts).substr(start, end - start)});
-      start = end;
-    }
-  }
+ private:
+  int kw14567_ = g_T1ReaderKw14567;
+  int yearBase_ = g_T1YearBase;
+  bool once13367_ = g_T1Once13367;
 };
 
-Reading Read(int recVersion, std::string_view body, size_t capacity, const std::vector<int>* codes,
-             const std::vector<int>& refused) {
-  Reading reading{CreateKwRdr(recVersion, body, capacity), {}, {}};
-  reading.texts.reserve(body.size());
-  for (const int number : refused) reading.reader->Buckets().Refuse(number);
-  if (codes) reading.reader->SetCodeList(*codes);
-  reading.reader->PreScan();
-  while (const std::optional<KwRecord> record = reading.reader->NextRec()) reading.Add(*record);
-  return reading;
+std::unique_ptr<KwRdr> Reader(int recVersion, std::string_view body, size_t capacity,
+                              const std::vector<int>* codes, const std::vector<int>& refused) {
+  std::unique_ptr<KwRdr> reader = CreateKwRdr(recVersion, body, capacity);
+  for (const int number : refused) reader->Buckets().Refuse(number);
+  if (codes) reader->SetCodeList(*codes);
+  reader->PreScan();
+  return reader;
 }
 
-// The records that went into a bucket that did not fit behind the body are read again, as they
-// were stored. A refused bucket is never made, so each reading refuses one more, of 80 at most.
-Reading ReadConverted(int recVersion, std::string_view body, size_t capacity,
-                      const std::vector<int>* codes) {
-  std::vector<int> refused;
-  Reading reading = Read(recVersion, body, capacity, codes, refused);
-  while (!reading.reader->UnplacedBuckets().empty()) {
-    const size_t before = refused.size();
-    for (const int number : reading.reader->UnplacedBuckets())
-      if (std::ranges::count(refused, number) == 0) refused.push_back(number);
-    if (refused.size() == before) break;
-    reading = Read(recVersion, body, capacity, codes, refused);
-  }
-  return reading;
+// The records that went into a bucket that did not fit behind the body are to be read again, as
+// they were stored. A refused bucket is never made, so each reading refuses one more, of 80 at
+// most.
+bool RefuseUnplaced(const KwRdr& reader, std::vector<int>& refused) {
+  const size_t before = refused.size();
+  for (const int number : reader.UnplacedBuckets())
+    if (std::ranges::count(refused, number) == 0) refused.push_back(number);
+  return refused.size() != before;
 }
 
 }  // namespace
 
+// Each record is in the store before the next one is converted, for the rules that ask the store.
+// A second reading starts from the store as the first one found it.
 bool ReadKwRecBuffer(int recVersion, std::string_view body, size_t capacity,
                      std::vector<int>* codeList) {
   if (body.empty()) return true;
-  const bool passesCodes = codeList != nullptr && g_ReturnType != RT_T1;
-  const Reading reading =
-      ReadConverted(recVersion, body, capacity, passesCodes ? codeList : nullptr);
-
-  BodyLoader loader(recVersion);
-  reading.ForEach([&loader](const KwRecord& record) { loader.Load(record); });
-  if (passesCodes) *codeList = reading.reader->GetCodeList();
-  LogUnconverted(reading.reader->UnconvertedKws());
-  return !loader.LostInstance();
+  const std::vector<int>* codes = codeList != nullptr && g_ReturnType != RT_T1 ? codeList : nullptr;
+  KwTableJournal journal;
+  const Carried carried;
+  std::vector<int> refused;
+  for (;;) {
+    const std::unique_ptr<KwRdr> reader = Reader(recVersion, body, capacity, codes, refused);
+    BodyLoader loader(recVersion);
+    while (const std::optional<KwRecord> record = reader->NextRec()) loader.Load(*record);
+    if (!RefuseUnplaced(*reader, refused)) {
+      if (codes) *codeList = reader->GetCodeList();
+      LogUnconverted(reader->UnconvertedKws());
+      return !loader.LostInstance();
+    }
+    journal.Restore();
+    carried.PutBack();
+  }
 }
 
 }  // namespace kvw1z

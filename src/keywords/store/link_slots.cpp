@@ -1,6 +1,7 @@
 #include "keywords/store/link_slots.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "keywords/dictionary/dictionary.h"
@@ -47,5 +48,9 @@ int KwLinkSlotMaxRow(int linkedFirstIndex) {
 }
 
 void KwLinkSlotsClear() { g_KwLinkSlots.clear(); }
+
+std::vector<KwLinkSlot> KwLinkSlotsInUse() { return g_KwLinkSlots; }
+
+void KwLinkSlotsRestore(std::vector<KwLinkSlot> slots) { g_KwLinkSlots = std::move(slots); }
 
 }  // namespace kvw1z

@@ -2,6 +2,8 @@
 // value and the instance's values all carry the slot's number.
 #pragma once
 
+#include <vector>
+
 #include "platform/kvwkw/kw_pos.h"
 
 namespace kvw1z {
@@ -30,5 +32,9 @@ void KwLinkSlotSetRow(int slotNo, int row);
 int KwLinkSlotMaxRow(int linkedFirstIndex);
 
 void KwLinkSlotsClear();
+
+// The slots in use, to be put back as they are when the store is put back as it was.
+std::vector<KwLinkSlot> KwLinkSlotsInUse();
+void KwLinkSlotsRestore(std::vector<KwLinkSlot> slots);
 
 }  // namespace kvw1z

@@ -16,6 +16,12 @@ namespace {
 constexpr ptrdiff_t kLookupLimit = 1002;
 
 std::vector<std::vector<KwDataItem>> g_KwValueTable;
+KwTableJournal* g_Journal = nullptr;
+
+// Each change to the values goes through this first.
+void BeforeChange(int kwIndex) {
+  if (g_Journal) g_Journal->Keep(kwIndex);
+}
 
 auto Place(const KwPos& pos) { return std::tuple(pos.row, pos.subRow, pos.column); }
 
@@ -95,12 +101,14 @@ KwDataItem KwNewItem(const KwPos& pos, std::string_view value, std::string_view 
 }
 
 const KwDataItem& KwInsert(KwDataItem item) {
+  BeforeChange(item.kwIndex);
   auto& values = g_KwValueTable.at(item.kwIndex);
   const auto place = std::ranges::upper_bound(values, Place(item), {}, Place);
   return *values.insert(place, std::move(item));
 }
 
 const KwDataItem& KwReplace(KwDataItem item) {
+  BeforeChange(item.kwIndex);
   const auto there =
       std::ranges::equal_range(g_KwValueTable.at(item.kwIndex), Place(item), {}, Place);
   if (there.empty()) return KwInsert(std::move(item));
@@ -111,12 +119,14 @@ const KwDataItem& KwReplace(KwDataItem item) {
 bool KwRemoveAt(const KwPos& pos) {
   const KwDataItem* found = Find(pos);
   if (!found) return false;
+  BeforeChange(pos.kwIndex);
   auto& values = g_KwValueTable[pos.kwIndex];
   values.erase(values.begin() + (found - values.data()));
   return true;
 }
 
 KwDataItem& KwEdit(const KwDataItem& stored) {
+  BeforeChange(stored.kwIndex);
   auto& values = g_KwValueTable[stored.kwIndex];
   return values[&stored - values.data()];
 }
@@ -124,6 +134,23 @@ KwDataItem& KwEdit(const KwDataItem& stored) {
 void KwSetIfAbsent(int kwNo, std::string_view value) {
   const int kwIndex = FindKeywordIndex(kwNo);
   if (kwIndex >= 0 && ValuesOfIndex(kwIndex).empty()) KwInsert(KwNewItem({kwIndex}, value));
+}
+
+KwTableJournal::KwTableJournal() : kept_(g_KwValueTable.size()), slots_(KwLinkSlotsInUse()) {
+  g_Journal = this;
+}
+
+KwTableJournal::~KwTableJournal() { g_Journal = nullptr; }
+
+void KwTableJournal::Restore() {
+  for (const auto& [kwIndex, values] : values_) g_KwValueTable[kwIndex] = values;
+  KwLinkSlotsRestore(slots_);
+}
+
+void KwTableJournal::Keep(int kwIndex) {
+  if (kwIndex < 0 || kwIndex >= std::ssize(kept_) || kept_[kwIndex]) return;
+  kept_[kwIndex] = true;
+  values_.emplace_back(kwIndex, g_KwValueTable[kwIndex]);
 }
 
 int KwMaxSubRow(int kwIndex, int row) {

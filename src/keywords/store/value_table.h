@@ -3,8 +3,10 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "keywords/store/link_slots.h"
 #include "keywords/store/value.h"
 
 namespace kvw1z {
@@ -43,6 +45,28 @@ KwDataItem& KwEdit(const KwDataItem& stored);
 
 // Gives a known keyword that has no value at all this one, in row 1.
 void KwSetIfAbsent(int kwNo, std::string_view value);
+
+// While it lives, what the store held when it began can be put back: the values of each keyword
+// changed since by KwInsert, KwReplace, KwRemoveAt or KwEdit, and the link slots. One lives at a
+// time. It costs a copy of the link slots, and one of a keyword's values at their first change.
+class KwTableJournal {
+ public:
+  KwTableJournal();
+  ~KwTableJournal();
+  KwTableJournal(const KwTableJournal&) = delete;
+  KwTableJournal& operator=(const KwTableJournal&) = delete;
+
+  // The store is as it was when the journal began, and can be put back so again.
+  void Restore();
+
+  // Before each change to the keyword's values.
+  void Keep(int kwIndex);
+
+ private:
+  std::vector<bool> kept_;
+  std::vector<std::pair<int, std::vector<KwDataItem>>> values_;
+  std::vector<KwLinkSlot> slots_;
+};
 
 // 0 when the row has no value.
 int KwMaxSubRow(int kwIndex, int row);

@@ -9,8 +9,10 @@ namespace kvw1z {
 
 KwRecord KwRecordBody::At(size_t offset) const {
   const std::string_view text = Slice(bytes_, offset + kRecordNumberSize, kMaxRecordText);
-  return {ReadInt<int16_t>(bytes_, offset), text.substr(0, text.find('\0'))};
+  return {NumberAt(offset), text.substr(0, text.find('\0'))};
 }
+
+int KwRecordBody::NumberAt(size_t offset) const { return ReadInt<int16_t>(bytes_, offset); }
 
 size_t KwRecordBody::NextOffset(size_t offset) const {
   const size_t nul = bytes_.find('\0', offset + kRecordNumberSize);

@@ -52,6 +52,8 @@ class KwRecordBody {
 
   // Number 0 and an empty text when not even the number lies inside the body.
   KwRecord At(size_t offset) const;
+  // As At gives it, without the search for the end of the text.
+  int NumberAt(size_t offset) const;
   // Where the record after the one at `offset` starts; never beyond the end of the body.
   size_t NextOffset(size_t offset) const;
 

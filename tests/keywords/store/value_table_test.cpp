@@ -100,5 +100,32 @@ TEST_F(ValueTable, Has499LinkSlots) {
   EXPECT_EQ(Put(PosOf(512, 500), "1").linkSlot, 0);
 }
 
+// Each kind of change is put back, more than once, and what the journal began with stays.
+TEST_F(ValueTable, AJournalPutsTheStoreBackAsItBegan) {
+  Put(PosOf(500, 1), "a");
+  Put(PosOf(500, 2), "b");
+  const KwPos owner = Put(PosOf(512, 1), "1");
+  Put({.kwIndex = PosOf(520).kwIndex, .linkSlot = owner.linkSlot}, "50");
+  const std::string before = Texts(Values(500)) + Texts(Values(512)) + Texts(Values(520));
+
+  KwTableJournal journal;
+  for (int round = 0; round < 2; ++round) {
+    KwReplace(KwNewItem(PosOf(500, 1), "new"));
+    KwRemoveAt(PosOf(500, 2));
+    KwEdit(Values(512)[0]).noteNo = 3;
+    const KwPos added = Put(PosOf(512, 2), "2");
+    ASSERT_EQ(added.linkSlot, owner.linkSlot + 1);
+    Put({.kwIndex = PosOf(520).kwIndex, .row = 2, .linkSlot = owner.linkSlot}, "60");
+    Put(PosOf(510, 1), "1");
+    journal.Restore();
+
+    EXPECT_EQ(Texts(Values(500)) + Texts(Values(512)) + Texts(Values(520)), before);
+    EXPECT_TRUE(Values(510).empty());
+    EXPECT_EQ(Values(512)[0].noteNo, 0);
+    EXPECT_EQ(KwLinkSlotAt(added.linkSlot), nullptr);
+    EXPECT_EQ(KwGroupMaxRow(PosOf(520).kwIndex), 1);
+  }
+}
+
 }  // namespace
 }  // namespace kvw1z

@@ -95,7 +95,7 @@ class BodyRec {
   // The first record of the same body.
   BodyRec Start() const { return body_->First(); }
 
-  int Kw() const { return View().kwNo; }
+  int Kw() const { return KwRecordBody(body_->bytes_).NumberAt(offset_); }
   bool Is(const Codes& kws) const { return kws.Contains(Kw()); }
   bool IsColumn() const { return IsColumnNumber(Kw()); }
 
