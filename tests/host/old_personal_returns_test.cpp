@@ -99,19 +99,21 @@ TEST_F(OldPersonalReturn, KeepsARowThatTakesTheRoomOfTheRecordsThatWentIntoIt) {
 }
 
 // At 1020 13304 takes the code of the province, which the body's 703 gives when it has one: that
-// 703 is in the store before the 13304 comes.
+// 703 is in the store before the 13304 comes. One that comes behind it is not yet.
 TEST(OldPersonalReturnOfAProvince, TakesTheProvinceFromTheRecordsBeforeIt) {
   const TestSession session(RT_T1, 2024);
   const struct {
     const char* headerProvince;
     const char* bodyProvince;  // none when empty
     const char* code;
-  } cases[] = {{"", "1", "2"}, {"06", "1", "2"}, {"01", "06", "1"}, {"01", "", "2"}, {"", "", "1"}};
+    bool behind = false;  // the body's 703 comes behind 13304
+  } cases[] = {{"", "1", "2"},  {"06", "1", "2"}, {"01", "06", "1"},
+               {"01", "", "2"}, {"", "", "1"},    {"06", "1", "1", true}};
   for (const auto& c : cases) {
     const Client client = CreateClient();
     Store(client, Kw("PROVINCE", c.headerProvince));
     Recs recs = {{13304, "20"}};
-    if (*c.bodyProvince) recs.insert(recs.begin(), {703, c.bodyProvince});
+    if (*c.bodyProvince) recs.insert(c.behind ? recs.end() : recs.begin(), {703, c.bodyProvince});
     PlantYearRecord(client, 1019, recs);
     LoadAndSave(client);
     EXPECT_THAT(ValuesOf(client, "13304"), ElementsAre(Value{13304, "20", 1, 1, c.code}))

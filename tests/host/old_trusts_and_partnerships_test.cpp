@@ -59,8 +59,10 @@ TEST(OldPartnership, NumbersItsSlipsOnce) {
   EXPECT_EQ(GetNextFreeRL15Number(), 3);
 }
 
-// These rules ask for a jurisdiction that a record before them in the same body gives.
-TEST(OldBusinessReturn, TakesTheJurisdictionsOfTheRecordsBeforeARule) {
+// These rules ask for a jurisdiction that another record of the same body gives, before them or
+// behind them: the reader gathers the jurisdictions in its first pass, and asks nothing of the
+// store.
+TEST(OldBusinessReturn, TakesTheJurisdictionsOfEveryRecordOfItsBody) {
   const struct {
     ReturnType type;
     int taxYear;
@@ -70,6 +72,7 @@ TEST(OldBusinessReturn, TakesTheJurisdictionsOfTheRecordsBeforeARule) {
   } cases[] = {
       // clang-format off
       {RT_T2, 2024, 1899, {{20120, "2"}, {20140, "5"}}, {20140, "5", 1, 1, "10"}},
+      {RT_T2, 2024, 1899, {{20140, "5"}, {20120, "2"}}, {20140, "5", 1, 1, "10"}},
       {RT_T3, 2005, 1900, {{30010, "2"}, {30321, "1"}}, {30321, "2"}},
       {RT_T5013, 2024, 2711, TableGroup("1", {{20120, "2"}}) + TableGroup("2", {{25100, "1"}}),
        {29161, "000000011"}},
