@@ -258,6 +258,8 @@ TEST(RoundTrip, AValueAndItsCompanionSentBackAsReadComeBackTheSame) {
       {RT_T3, "", "SPARE-AMOUNT", "500 a gift", "500", "a gift"},
       // The companion first, as such a value was always taken.
       {RT_T3, Kw("12002", "7") + Kw("13572", "1"), "30342", "15/06/2024 4", "4", "15-06-2024"},
+      {RT_T3, Kw("12002", "7") + Kw("13572", "1"), "30342", "15-06-2024 rent", "rent",
+       "15-06-2024"},
       {RT_T3, "", "30146", "07-03-2024 2", "07-03-2024", "2"},
       {RT_T3, "", "12502", "words 3", "words", "3"},
       {RT_T5013, "", "21063", "100 1234", "100", "1234"},
@@ -265,7 +267,8 @@ TEST(RoundTrip, AValueAndItsCompanionSentBackAsReadComeBackTheSame) {
       {RT_T5013, "", "SPARE-AMOUNT", "500 a gift", "500", "a gift"},
       {RT_T5013, "", "20290", "07032024 17", "07-03-2024", "17"},
       {RT_T5013, "", "12502", "words 3", "words", "3"},
-      {RT_T5013, Kw("23200", "1"), "23210", "107 -5", "107", "-5"},
+      // The amount first, as such a value was always taken, where the line cannot be -5.
+      {RT_T5013, Kw("23200", "1"), "23210", "-5 107", "107", "-5"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.specifier) + " of type " + std::to_string(c.type));

@@ -121,21 +121,6 @@ std::optional<int> MarkedCode(std::string_view text) {
   return ToInt(code);
 }
 
-bool HasFormOf(ValueType type, std::string_view text) {
-  switch (type) {
-    case kTypeCode: return MarkedCode(TrimWhiteSpace(text)).has_value();
-    case kTypeAmount:
-    case kTypeNumber: return PlainNumber(text).has_value();
-    case kTypeDate:
-    case kTypeMonthDate: return IsStoredDate(text);
-    default: return true;
-  }
-}
-
-bool TakesAsCompanion(int kwIndex, std::string_view text) {
-  return FaultOf(GetKeywordDataType(kwIndex), text).empty();
-}
-
 // The mark before a value is not part of what it holds, but the host sent it.
 std::string WhyNotStored(int kwIndex, const ValueTexts& stored) {
   const std::string_view value = stored.value;

@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "keywords/import/value_format.h"
-#include "platform/kvwkw/kw_attr.h"
 
 namespace kvw1z {
 
@@ -21,14 +20,6 @@ std::optional<std::string> PlainNumber(std::string_view text);
 // The code of a text that is a number, which carets and question marks may follow as they may any
 // code of a list. Nothing for any other text.
 std::optional<int> MarkedCode(std::string_view text);
-
-// Whether a text in its stored form has the form of a value of the type: a code is a number that
-// carets and question marks may follow, amounts and dates have the forms above, and a value of
-// another type may be any text.
-bool HasFormOf(ValueType type, std::string_view text);
-
-// Whether the update takes a text in its stored form as the keyword's companion.
-bool TakesAsCompanion(int kwIndex, std::string_view text);
 
 // Why the stored form of an entry cannot stand for what was sent: an amount or a number that is not
 // a plain number, a date that is not dd-mm-yyyy, a code that is not a number, or a code too long

@@ -182,25 +182,23 @@ ValueTexts InStoredForms(int kwIndex, std::string_view value, std::string_view c
   return texts;
 }
 
-bool HoldsValue(int kwIndex, const ValueTexts& texts) {
-  return HasFormOf(GetKeywordDisplayType(kwIndex), WithoutMark(texts.value));
-}
-
-bool Reads(int kwIndex, const ValueTexts& texts) {
-  return HoldsValue(kwIndex, texts) && TakesAsCompanion(kwIndex, texts.companion);
+// How well two texts read as the value and the companion of such a keyword: better where a value
+// of a code, amount or number type is a whole number, as it then is the value's code, and then
+// where the update stores both.
+int Fit(int kwIndex, const ValueTexts& texts) {
+  const ValueType type = GetKeywordDisplayType(kwIndex);
+  const bool isNumber = type == kTypeCode || type == kTypeAmount || type == kTypeNumber;
+  const bool isCode = !isNumber || MarkedCode(TrimWhiteSpace(WithoutMark(texts.value)));
+  return (isCode ? 2 : 0) + (WhyNotStored(kwIndex, texts).empty() ? 1 : 0);
 }
 
 // A reader gives the value first and its companion behind it, and a host sends them back so. The
-// companion first is taken too, as it always was, where only that order reads, as a code is never
-// a date: where both read, as one amount beside another, the value comes first. Where neither
-// reads, the first word is the value if it can be one, so that the refusal names the wrong part.
+// companion first is taken too, as it always was, where that order reads better, as a code is
+// never a date; where both read as well, as two whole numbers, the value comes first.
 ValueTexts InSentOrder(int kwIndex, const Pair& words) {
   const ValueTexts valueFirst = InStoredForms(kwIndex, words.text, words.code, words.cut);
-  if (Reads(kwIndex, valueFirst)) return valueFirst;
   const ValueTexts companionFirst{words.code, FormatCompanion(words.text, kwIndex), words.cut};
-  const bool companionComesFirst =
-      Reads(kwIndex, companionFirst) || !HoldsValue(kwIndex, valueFirst);
-  return companionComesFirst ? companionFirst : valueFirst;
+  return Fit(kwIndex, companionFirst) > Fit(kwIndex, valueFirst) ? companionFirst : valueFirst;
 }
 
 ValueTexts WithCompanion(int kwIndex, int code, std::string_view text) {
