@@ -20,11 +20,6 @@ std::string_view TrimRight(std::string_view text) {
 
 std::string_view Trim(std::string_view text) { return TrimRight(TrimLeft(text)); }
 
-std::string_view TrimWhiteSpace(std::string_view text) {
-  text = Slice(text, text.find_first_not_of(kWhiteSpace));
-  return text.substr(0, text.find_last_not_of(kWhiteSpace) + 1);
-}
-
 std::string ToUpper(std::string_view text) {
   std::string upper(text);
   for (char& c : upper) c = ToUpper(c);

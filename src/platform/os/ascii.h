@@ -41,7 +41,14 @@ std::string_view Trim(std::string_view text);
 
 // Blanks, tabs and line ends.
 inline constexpr std::string_view kWhiteSpace = " \t\r\n";
-std::string_view TrimWhiteSpace(std::string_view text);
+constexpr bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Inline: every amount that an update is sent is trimmed with it.
+constexpr std::string_view TrimWhiteSpace(std::string_view text) {
+  while (!text.empty() && IsWhiteSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
 
 std::string ToUpper(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
