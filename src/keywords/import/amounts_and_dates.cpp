@@ -146,10 +146,12 @@ bool TakesAsCompanion(int kwIndex, std::string_view text) {
 std::string WhyNotStored(int kwIndex, const ValueTexts& stored) {
   const std::string_view value = stored.value;
   const std::string_view held = WithoutMark(value);
-  if (const std::string_view fault = FaultOfValue(kwIndex, held); !fault.empty())
+  if (const std::string_view fault = stored.valueIsPlainNumber ? "" : FaultOfValue(kwIndex, held);
+      !fault.empty())
     return Faulted(value, fault);
   const std::string_view companion = stored.companion;
-  if (const std::string_view fault = FaultOf(GetKeywordDataType(kwIndex), companion);
+  if (const std::string_view fault =
+          stored.companionIsPlainNumber ? "" : FaultOf(GetKeywordDataType(kwIndex), companion);
       !fault.empty())
     return Faulted(companion, fault);
   return Faulted(value, CodeFaultOf(kwIndex, held));
