@@ -4,8 +4,6 @@
 
 namespace kvw1z {
 
-bool IsAllDigits(std::string_view text) { return std::ranges::all_of(text, IsDigit); }
-
 std::string_view LeadingDigits(std::string_view text) {
   return {text.begin(), std::ranges::find_if_not(text, IsDigit)};
 }

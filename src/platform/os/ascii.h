@@ -30,8 +30,13 @@ constexpr bool IsBlank(std::string_view text) {
   return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
-// True for the empty text too.
-bool IsAllDigits(std::string_view text);
+// True for the empty text too. Inline: every amount and code sent is read with it.
+constexpr bool IsAllDigits(std::string_view text) {
+  for (char c : text)
+    if (!IsDigit(c)) return false;
+  return true;
+}
+
 std::string_view LeadingDigits(std::string_view text);
 
 // These remove blanks only, not other white space.
