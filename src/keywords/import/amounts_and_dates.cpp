@@ -1,5 +1,7 @@
 #include "keywords/import/amounts_and_dates.h"
 
+#include <algorithm>
+
 #include "keywords/dictionary/dictionary.h"
 #include "keywords/import/notices.h"
 #include "keywords/records/header_rebuild.h"
@@ -17,21 +19,23 @@ constexpr size_t kGroupLength = 3;
 constexpr std::string_view kMarks = "^?";
 constexpr std::string_view kUnknown = "?";
 
-// The digits of a whole part, also when it is written in groups: the first of one to three
-// digits, every other of three.
-std::optional<std::string> Ungrouped(std::string_view whole) {
-  if (IsAllDigits(whole)) return std::string(whole);
-  std::string digits;
-  for (size_t start = 0;;) {
-    const size_t blank = whole.find(' ', start);
-    const std::string_view group = whole.substr(start, blank == npos ? npos : blank - start);
-    const bool fits =
-        start == 0 ? !group.empty() && group.size() <= kGroupLength : group.size() == kGroupLength;
-    if (!fits || !IsAllDigits(group)) return std::nullopt;
-    digits += group;
-    if (blank == npos) return digits;
-    start = blank + 1;
-  }
+// A whole part in groups of digits parted by single blanks: the first of one to three digits,
+// every other of three.
+bool IsGrouped(std::string_view whole) {
+  const size_t first = std::min(whole.find(' '), whole.size());
+  if (first == 0 || first > kGroupLength || !IsAllDigits(whole.substr(0, first))) return false;
+  for (std::string_view rest = whole.substr(first); !rest.empty();
+       rest.remove_prefix(kGroupLength + 1))
+    if (rest.size() <= kGroupLength || rest[0] != ' ' || !IsAllDigits(rest.substr(1, kGroupLength)))
+      return false;
+  return true;
+}
+
+std::string WithoutBlanks(std::string_view text) {
+  std::string kept;
+  for (char c : text)
+    if (c != ' ') kept += c;
+  return kept;
 }
 
 // A date that the update knows has its stored form by now; one of another form, such as 1965-03-07
@@ -107,12 +111,14 @@ std::optional<std::string> PlainNumber(std::string_view text) {
       text.substr(0, text.starts_with('-') || text.starts_with('+') ? 1 : 0);
   const std::string_view number = text.substr(sign.size());
   const size_t point = std::min(number.find('.'), number.size());
+  const std::string_view whole = number.substr(0, point);
   const std::string_view decimals = number.substr(point);  // with the point
-  const std::optional<std::string> whole = Ungrouped(number.substr(0, point));
-  const bool hasDigits = (whole && !whole->empty()) || decimals.size() > 1;
-  if (!whole || !hasDigits || !IsAllDigits(Slice(decimals, 1))) return std::nullopt;
-  if (whole->size() == point) return std::string(trimmed);  // it has no groups to join
-  return std::string(sign).append(*whole).append(decimals).append(marks);
+  const bool hasGroups = !IsAllDigits(whole);
+  const bool hasDigits = !whole.empty() || decimals.size() > 1;
+  if ((hasGroups && !IsGrouped(whole)) || !hasDigits || !IsAllDigits(Slice(decimals, 1)))
+    return std::nullopt;
+  if (!hasGroups) return std::string(trimmed);
+  return std::string(sign).append(WithoutBlanks(whole)).append(decimals).append(marks);
 }
 
 std::optional<int> MarkedCode(std::string_view text) {
@@ -125,10 +131,12 @@ std::optional<int> MarkedCode(std::string_view text) {
 std::string WhyNotStored(int kwIndex, const ValueTexts& stored) {
   const std::string_view value = stored.value;
   const std::string_view held = WithoutMark(value);
-  if (const std::string_view fault = FaultOfValue(kwIndex, held); !fault.empty())
+  if (const std::string_view fault = stored.valueIsPlainNumber ? "" : FaultOfValue(kwIndex, held);
+      !fault.empty())
     return Faulted(value, fault);
   const std::string_view companion = stored.companion;
-  if (const std::string_view fault = FaultOf(GetKeywordDataType(kwIndex), companion);
+  if (const std::string_view fault =
+          stored.companionIsPlainNumber ? "" : FaultOf(GetKeywordDataType(kwIndex), companion);
       !fault.empty())
     return Faulted(companion, fault);
   return Faulted(value, CodeFaultOf(kwIndex, held));

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "keywords/dictionary/dictionary.h"
-#include "keywords/import/occurrences.h"
 #include "keywords/records/body_save.h"
 #include "keywords/store/notes.h"
 #include "keywords/store/value_table.h"
@@ -28,11 +27,9 @@ size_t CutToKept(const KwDataItem& item) {
 
 }  // namespace
 
-std::optional<size_t> KeepWhatTheSaveKeeps(const Entry& entry, const KwPos& pos) {
-  const KwDataItem* item = OccurrenceAt(pos);
-  if (item == nullptr) return std::nullopt;
+std::optional<size_t> KeepWhatTheSaveKeeps(const Entry& entry, const KwDataItem& stored) {
   const bool isNote = GetKeywordDisplayType(entry.kwIndex) == kTypeNote;
-  const size_t lost = isNote ? NoteCharactersLost(entry) : entry.stored.cut + CutToKept(*item);
+  const size_t lost = isNote ? NoteCharactersLost(entry) : entry.stored.cut + CutToKept(stored);
   if (lost == 0) return std::nullopt;
   return entry.text.size() - std::min(lost, entry.text.size());
 }

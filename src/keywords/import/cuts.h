@@ -6,12 +6,12 @@
 #include <optional>
 
 #include "keywords/import/entry.h"
-#include "platform/kvwkw/kw_pos.h"
+#include "keywords/store/value.h"
 
 namespace kvw1z {
 
-// Cuts the value that the entry stored at `pos` to what the member's records keep of it, and gives
-// the characters of the entry's text that are kept; nothing when all of them are.
-std::optional<size_t> KeepWhatTheSaveKeeps(const Entry& entry, const KwPos& pos);
+// Cuts the value that the entry stored to what the member's records keep of it, and gives the
+// characters of the entry's text that are kept; nothing when all of them are.
+std::optional<size_t> KeepWhatTheSaveKeeps(const Entry& entry, const KwDataItem& stored);
 
 }  // namespace kvw1z

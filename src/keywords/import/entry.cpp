@@ -14,8 +14,6 @@ std::string_view SpecifierOf(const FM_XMLNode& element) {
 
 }  // namespace
 
-bool Entry::Deletes() const { return WithoutMark(stored.value).empty(); }
-
 int Entry::OwnCode() const {
   return code != 0 ? code : SpecifierCodeOf(kwIndex, stored.value, stored.companion);
 }

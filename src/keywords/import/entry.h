@@ -25,7 +25,7 @@ struct Entry : QualifiedKeyword_t {
   bool IsQualified() const { return keyKw != 0 || linkKw != 0; }
   // The save keeps no value whose stored form is empty, so such an entry deletes, also when it
   // was sent as blanks, or as the mark alone, which would mark an empty value.
-  bool Deletes() const;
+  bool Deletes() const { return WithoutMark(stored.value).empty(); }
 
   // The code of the specifier, or else the one in the text.
   int OwnCode() const;

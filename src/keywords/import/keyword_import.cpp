@@ -113,7 +113,7 @@ RowUpdate::Outcome KeywordImport::ApplyAt(const Entry& entry, const Site& site) 
   const RowUpdate update = UpdateRow(entry, site);
   if (update.outcome == RowUpdate::Outcome::kRefused) return update.outcome;
   if (update.outcome != RowUpdate::Outcome::kStored) PassOver(entry, update.why);
-  if (update.outcome == RowUpdate::Outcome::kStored) ReportChanges(entry, update.pos);
+  if (update.outcome == RowUpdate::Outcome::kStored) ReportChanges(entry, *update.stored);
   if (update.outcome == RowUpdate::Outcome::kStored || OpensRow(entry))
     placement_.Carry(update.pos);
   if (FeedsJurisdictionSet(entry.kwNo) && !update.keepsJurisdictions) jurisdictionsAreStale_ = true;
@@ -128,8 +128,8 @@ bool KeywordImport::IsRefusedAsSent(const Entry& entry) {
   return true;
 }
 
-void KeywordImport::ReportChanges(const Entry& entry, const KwPos& pos) {
-  if (const auto kept = KeepWhatTheSaveKeeps(entry, pos))
+void KeywordImport::ReportChanges(const Entry& entry, const KwDataItem& stored) {
+  if (const auto kept = KeepWhatTheSaveKeeps(entry, stored))
     ReportCut(response_, entry.specifier, *kept);
   if (GetKeywordDisplayType(entry.kwIndex) != kTypeNote) return;
   if (const std::string blanked = NoteBlankedCharacters(entry.text); !blanked.empty())

@@ -27,8 +27,8 @@ class KeywordImport {
   void ApplyEntry(EntriesFrom entries);
   bool KwImportQualified(EntriesFrom entries);  // true when the value was stored
   RowUpdate::Outcome ApplyAt(const Entry& entry, const Site& site);
-  bool IsRefusedAsSent(const Entry& entry);                  // says why
-  void ReportChanges(const Entry& entry, const KwPos& pos);  // of a value that was stored
+  bool IsRefusedAsSent(const Entry& entry);  // says why
+  void ReportChanges(const Entry& entry, const KwDataItem& stored);
   void Refuse(const Entry& entry, std::string_view before, std::string_view after);
   void RefuseUnplaced(const Entry& entry);                  // an entry that found no row
   void PassOver(const Entry& entry, std::string_view why);  // says nothing without a reason

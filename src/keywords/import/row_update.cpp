@@ -142,7 +142,8 @@ RowUpdate StoreNote(const Entry& entry, const KwPos& pos) {
   const KwDataItem* old = OccurrenceAt(pos);
   const auto value = NoteSetText(entry.kwIndex, old != nullptr ? old->Number() : 0, entry.text);
   if (!value) return {Outcome::kRefused, pos};
-  return {Outcome::kStored, KwSetOccurrence(pos, {*value})};
+  const KwDataItem& stored = KwSetOccurrence(pos, {*value});
+  return {.outcome = Outcome::kStored, .pos = stored, .stored = &stored};
 }
 
 RowUpdate StoreValue(const Entry& entry, const KwPos& pos) {
@@ -150,7 +151,10 @@ RowUpdate StoreValue(const Entry& entry, const KwPos& pos) {
   const int oldCode = old != nullptr ? old->Code() : 0;
   const KwDataItem& stored = KwSetOccurrence(pos, entry.stored);
   const bool losesCode = oldCode != 0 && oldCode != stored.Code();
-  return {Outcome::kStored, stored, !losesCode && RepeatsJurisdiction(stored)};
+  return {.outcome = Outcome::kStored,
+          .pos = stored,
+          .keepsJurisdictions = !losesCode && RepeatsJurisdiction(stored),
+          .stored = &stored};
 }
 
 RowUpdate Store(const Entry& entry, KwPos pos, bool hasMainValue) {

@@ -5,6 +5,7 @@
 
 #include "keywords/import/entry.h"
 #include "keywords/import/site.h"
+#include "keywords/store/value.h"
 
 namespace kvw1z {
 
@@ -22,6 +23,7 @@ struct RowUpdate {
   // Of an entry passed over, or of a deletion that kept a marked value; empty when the client is
   // as it asks.
   std::string_view why = {};
+  const KwDataItem* stored = nullptr;  // the value stored, as it stands until the store changes
 };
 
 RowUpdate UpdateRow(const Entry& entry, const Site& site);

@@ -73,9 +73,17 @@ std::string FormatMonthDate(std::string_view sent) {
   return Join({"00-", text.substr(0, 2), "-", text.substr(text.size() - 4)});
 }
 
+// A text in its stored form, and whether it was read as a plain number on the way.
+struct Formed {
+  std::string text;
+  bool isPlainNumber = false;
+};
+
 // A text that is not a plain number stays as it came, and the update refuses it.
-std::string FormatAmount(std::string_view text) {
-  return PlainNumber(text).value_or(std::string(text));
+Formed FormatAmount(std::string_view text) {
+  std::optional<std::string> number = PlainNumber(text);
+  if (!number) return {std::string(text)};
+  return {std::move(*number), true};
 }
 
 ValueType FormatOf(int kwIndex) {
@@ -87,22 +95,22 @@ ValueType FormatOf(int kwIndex) {
 
 // A date, an amount or a number takes its stored form, as a value or as a companion, whether the
 // companion is sent before the value or behind it.
-std::string FormatAsType(std::string_view text, ValueType type) {
+Formed FormatAsType(std::string_view text, ValueType type) {
   switch (type) {
-    case kTypeDate: return FormatDate(text);
-    case kTypeMonthDate: return FormatMonthDate(text);
+    case kTypeDate: return {FormatDate(text)};
+    case kTypeMonthDate: return {FormatMonthDate(text)};
     case kTypeAmount:
     case kTypeNumber: return FormatAmount(text);
-    default: return std::string(text);
+    default: return {std::string(text)};
   }
 }
 
-std::string FormatValue(std::string_view text, int kwIndex) {
+Formed FormatValue(std::string_view text, int kwIndex) {
   const ValueType type = FormatOf(kwIndex);
   switch (type) {
-    case kTypeSin: return FormatSin(text);
-    case kTypePostalCode: return FormatPostalCode(text);
-    case kTypeTelephone: return FormatTelephone(text);
+    case kTypeSin: return {FormatSin(text)};
+    case kTypePostalCode: return {FormatPostalCode(text)};
+    case kTypeTelephone: return {FormatTelephone(text)};
     default: return FormatAsType(text, type);
   }
 }
@@ -170,16 +178,23 @@ Pair PairInText(int kwIndex, std::string_view text) {
           cut};
 }
 
-std::string FormatCompanion(std::string_view text, int kwIndex) {
-  return FormatAsType(text, GetKeywordDataType(kwIndex));
+ValueTexts WithCompanionOf(ValueTexts texts, int kwIndex, std::string_view companion) {
+  Formed formed = FormatAsType(companion, GetKeywordDataType(kwIndex));
+  texts.companion = std::move(formed.text);
+  texts.companionIsPlainNumber = formed.isPlainNumber;
+  return texts;
 }
 
 ValueTexts InStoredForms(int kwIndex, std::string_view value, std::string_view companion,
                          size_t cut) {
   ValueTexts texts = FormatImportValue(value, kwIndex);
-  texts.companion = FormatCompanion(companion, kwIndex);
   texts.cut += cut;
-  return texts;
+  return WithCompanionOf(std::move(texts), kwIndex, companion);
+}
+
+// Such a value is its own code.
+ValueTexts CodeFirst(int kwIndex, const Pair& words) {
+  return WithCompanionOf({words.code, "", words.cut}, kwIndex, words.text);
 }
 
 // How well two texts read as the value and the companion of such a keyword: better where a value
@@ -197,7 +212,7 @@ int Fit(int kwIndex, const ValueTexts& texts) {
 // never a date; where both read as well, as two whole numbers, the value comes first.
 ValueTexts InSentOrder(int kwIndex, const Pair& words) {
   const ValueTexts valueFirst = InStoredForms(kwIndex, words.text, words.code, words.cut);
-  const ValueTexts companionFirst{words.code, FormatCompanion(words.text, kwIndex), words.cut};
+  const ValueTexts companionFirst = CodeFirst(kwIndex, words);
   return Fit(kwIndex, companionFirst) > Fit(kwIndex, valueFirst) ? companionFirst : valueFirst;
 }
 
@@ -210,7 +225,7 @@ ValueTexts WithCompanion(int kwIndex, int code, std::string_view text) {
   if (KwUsesCodedCompanion(kwIndex) || pair.code.empty())
     return InStoredForms(kwIndex, pair.text, pair.code, pair.cut);
   // Such a value is its own code, so the code of a specifier is the value.
-  if (code != 0) return {pair.code, FormatCompanion(pair.text, kwIndex), pair.cut};
+  if (code != 0) return CodeFirst(kwIndex, pair);
   return InSentOrder(kwIndex, pair);
 }
 
@@ -231,8 +246,9 @@ ValueTexts FormatImportValue(std::string_view text, int kwIndex) {
   text = Fitted(text, kMaxValueLength, texts.cut);
   // The mark stands before the stored form.
   const bool marked = text.starts_with(kMarkedByte);
-  if (marked) texts.value = kMarkedByte;
-  texts.value += FormatValue(text.substr(marked ? 1 : 0), kwIndex);
+  Formed formed = FormatValue(text.substr(marked ? 1 : 0), kwIndex);
+  texts.value = marked ? kMarkedByte + formed.text : std::move(formed.text);
+  texts.valueIsPlainNumber = formed.isPlainNumber;
   return texts;
 }
 

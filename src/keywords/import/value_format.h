@@ -13,6 +13,10 @@ struct ValueTexts {
   std::string value;
   std::string companion;
   size_t cut = 0;  // characters of the text that found no room in them
+  // Where the value, without its mark, or the companion was read as a plain number as it took its
+  // stored form: the refusal of what was sent need not read it again.
+  bool valueIsPlainNumber = false;
+  bool companionIsPlainNumber = false;
 };
 
 // The stored form of a text for the keyword, code and column of a specifier. A keyword with a

@@ -4,8 +4,6 @@
 
 namespace kvw1z {
 
-bool IsAllDigits(std::string_view text) { return std::ranges::all_of(text, IsDigit); }
-
 std::string_view LeadingDigits(std::string_view text) {
   return {text.begin(), std::ranges::find_if_not(text, IsDigit)};
 }
@@ -19,11 +17,6 @@ std::string_view TrimRight(std::string_view text) {
 }
 
 std::string_view Trim(std::string_view text) { return TrimRight(TrimLeft(text)); }
-
-std::string_view TrimWhiteSpace(std::string_view text) {
-  text = Slice(text, text.find_first_not_of(kWhiteSpace));
-  return text.substr(0, text.find_last_not_of(kWhiteSpace) + 1);
-}
 
 std::string ToUpper(std::string_view text) {
   std::string upper(text);

@@ -30,8 +30,13 @@ constexpr bool IsBlank(std::string_view text) {
   return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
-// True for the empty text too.
-bool IsAllDigits(std::string_view text);
+// True for the empty text too. Inline: every amount and code sent is read with it.
+constexpr bool IsAllDigits(std::string_view text) {
+  for (char c : text)
+    if (!IsDigit(c)) return false;
+  return true;
+}
+
 std::string_view LeadingDigits(std::string_view text);
 
 // These remove blanks only, not other white space.
@@ -41,7 +46,14 @@ std::string_view Trim(std::string_view text);
 
 // Blanks, tabs and line ends.
 inline constexpr std::string_view kWhiteSpace = " \t\r\n";
-std::string_view TrimWhiteSpace(std::string_view text);
+constexpr bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Inline: every amount that an update is sent is trimmed with it.
+constexpr std::string_view TrimWhiteSpace(std::string_view text) {
+  while (!text.empty() && IsWhiteSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
 
 std::string ToUpper(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
