@@ -299,5 +299,14 @@ TEST_F(KeywordImportTest, HoldsACutTextAsTheSaveKeepsIt) {
           {"with its mark", sent[2], "ONE1=" + m, "Stored KW ONE cut to 254 characters"}});
 }
 
+// A body that repeats a column record loads two values at one place; the one replaced is measured.
+TEST_F(KeywordImportTest, MeasuresTheCutTextWhereAnotherValueSharesItsPlace) {
+  const KwPos at{FindKeywordIndex(200), 1, 1, 0, 0};
+  KwInsert(KwNewItem(at, "a"));
+  KwInsert(KwNewItem(at, "b"));
+  EXPECT_EQ(Send("ONE=" + std::string(300, 'o')), "Stored KW ONE cut to 254 characters");
+  EXPECT_EQ(Store(), "ONE1=b ONE1=" + std::string(254, 'o'));
+}
+
 }  // namespace
 }  // namespace kvw1z
