@@ -56,9 +56,10 @@ ValueText TextOf(const KwDataItem& item) {
   return text;
 }
 
-// The mark, the blank before a companion, and the annotations: a note's, whose number has a sign
-// and ten digits at most, with a query mark in it, an exclamation mark's and a query mark's.
-constexpr size_t kMostBytesAroundTexts = 1 + 1 + 16 + 3 + 3;
+// The mark, the blank before a companion, and the annotations: a note's (its byte, "& ", a number
+// of a sign and ten digits at most, and a query mark in it), an exclamation mark's and a query
+// mark's.
+constexpr size_t kMostBytesAroundTexts = 1 + 1 + 15 + 3 + 3;
 
 // Far enough from the end of a record to be composed without measuring, as nearly every value is.
 bool FitsWithRoomToSpare(const ValueText& text) {
