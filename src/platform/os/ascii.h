@@ -46,7 +46,7 @@ std::string_view Trim(std::string_view text);
 
 // Blanks, tabs and line ends.
 inline constexpr std::string_view kWhiteSpace = " \t\r\n";
-constexpr bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+constexpr bool IsWhiteSpace(char c) { return kWhiteSpace.find(c) != std::string_view::npos; }
 
 // Inline: every amount that an update is sent is trimmed with it.
 constexpr std::string_view TrimWhiteSpace(std::string_view text) {

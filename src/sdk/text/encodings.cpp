@@ -53,7 +53,7 @@ bool IsBase64(std::string_view text) {
   for (const char c : text) {
     if (kBase64Values[static_cast<uint8_t>(c)] != kNotBase64)
       ++gathered;
-    else if (kWhiteSpace.find(c) == std::string_view::npos)
+    else if (!IsWhiteSpace(c))
       return false;
   }
   return gathered % 4 == 0;
